@@ -1,0 +1,22 @@
+#include "platform.h"
+
+#ifdef _WIN32
+#include <cstdlib>
+#include <windows.h>
+#endif
+
+void set_console_output_utf8(std::ostream& out) {
+    out.flush();
+#ifdef _WIN32
+    SetConsoleOutputCP(65001);
+#endif
+}
+
+void clear_console_window(std::ostream& out) {
+    out.flush();
+#ifdef _WIN32
+    std::system("CLS");
+#else
+    out << "\x1b[H\x1b[2J";
+#endif
+}

@@ -1,0 +1,73 @@
+#include "random_integer.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+TEST(RandomBetween, SameSeedGivesSameValues) {
+    auto first = seeded_engine(12345);
+    auto second = seeded_engine(12345);
+    for (int i = 0; i < 100; ++i) {
+        const std::int32_t b = 1 + i % 9;
+        EXPECT_EQ(random_between(first, 1, b), random_between(second, 1, b));
+    }
+}
+
+TEST(RandomBetween, SingleValueRangeStillAdvancesTheEngine) {
+    auto engine = seeded_engine(777);
+    const auto before = engine;
+    EXPECT_EQ(random_between(engine, 1, 1), 1);
+    EXPECT_NE(engine, before);
+
+    auto stepped = before;
+    stepped.discard(1);
+    EXPECT_EQ(engine, stepped) << "the following draws are those of the advanced engine";
+}
+
+TEST(RandomBetween, OneToThreeIsUniform) {
+    auto engine = seeded_engine(2026);
+    std::array<int, 5> seen{};
+    const int draws = 30000;
+    for (int i = 0; i < draws; ++i) {
+        const auto r = random_between(engine, 1, 3);
+        ASSERT_GE(r, 1);
+        ASSERT_LE(r, 3);
+        ++seen[static_cast<std::size_t>(r)];
+    }
+    for (int value = 1; value <= 3; ++value) {
+        EXPECT_NEAR(seen[static_cast<std::size_t>(value)], draws / 3, draws / 30) << value;
+    }
+}
+
+TEST(SeededEngine, StateIsSeedModuloTheModulusOrOne) {
+    struct Case {
+        std::uint32_t seed;
+        std::uint32_t state;
+    };
+    const std::vector<Case> cases = {
+        {0, 1}, {1, 1}, {65535, 65535}, {2147483646u, 2147483646u},
+        {2147483647u, 1}, {2147483648u, 1}, {4294967294u, 1}, {4294967295u, 1},
+    };
+    for (const auto& c : cases) {
+        auto engine = seeded_engine(c.seed);
+        std::minstd_rand0 expected;
+        expected.seed(c.state);
+        EXPECT_EQ(engine, expected) << "seed " << c.seed;
+        EXPECT_EQ(engine(), static_cast<std::uint32_t>(
+                                (16807ull * c.state) % 2147483647ull))
+            << "seed " << c.seed;
+    }
+}
+
+TEST(ClockSeed, KeepsOnlyTheRequestedLowBits) {
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_LE(clock_seed(16), 65535u);
+    }
+    // Two readings of 32 bits a moment apart differ in their low bits.
+    EXPECT_NE(clock_seed(32), clock_seed(32) + 1u);
+}
+
+} // namespace
