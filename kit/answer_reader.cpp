@@ -46,7 +46,9 @@ std::int32_t ConsoleKit::classify_input_char(char c) {
     return 0;
 }
 
-void ConsoleKit::clear_screen() { out_ << "\x1b[H\x1b[2J"; }
+void ConsoleKit::clear_screen() {
+    out_ << "\x1b[H\x1b[2J";
+}
 
 void ConsoleKit::pause(std::string_view press_enter_text) {
     out_ << press_enter_text;

@@ -48,7 +48,7 @@ TEST(SeededEngine, StateIsSeedModuloTheModulusOrOne) {
         std::uint32_t state;
     };
     const std::vector<Case> cases = {
-        {0, 1}, {1, 1}, {65535, 65535}, {2147483646u, 2147483646u},
+        {0, 1},           {1, 1},           {65535, 65535},   {2147483646u, 2147483646u},
         {2147483647u, 1}, {2147483648u, 1}, {4294967294u, 1}, {4294967295u, 1},
     };
     for (const auto& c : cases) {
@@ -56,8 +56,7 @@ TEST(SeededEngine, StateIsSeedModuloTheModulusOrOne) {
         std::minstd_rand0 expected;
         expected.seed(c.state);
         EXPECT_EQ(engine, expected) << "seed " << c.seed;
-        EXPECT_EQ(engine(), static_cast<std::uint32_t>(
-                                (16807ull * c.state) % 2147483647ull))
+        EXPECT_EQ(engine(), static_cast<std::uint32_t>((16807ull * c.state) % 2147483647ull))
             << "seed " << c.seed;
     }
 }
