@@ -31,7 +31,7 @@ void clear_pile_tables(MultiPileGame& game) {
 
 } // namespace
 
-std::int32_t run_entry(MultiPileGame& game) {
+std::int32_t run_manypiles_on(MultiPileGame& game) {
     game.continue_state = 1;
     game.show_setup = 1;
     set_console_output_utf8(game.out);
@@ -54,7 +54,7 @@ std::int32_t run_entry(MultiPileGame& game) {
 int run_manypiles(std::istream& in, std::ostream& out, std::uint32_t random_seed) {
     MultiPileGame game(in, out, random_seed);
     try {
-        run_entry(game);
+        run_manypiles_on(game);
     } catch (const InputClosed&) {
         // As if the user had declined to play on.
         out << "\n";

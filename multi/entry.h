@@ -13,4 +13,4 @@ int run_manypiles(std::istream& in, std::ostream& out, std::uint32_t random_seed
 
 // The same run on a game the caller owns, so that its state can be read
 // afterwards. Lets InputClosed through.
-std::int32_t run_entry(MultiPileGame& game);
+std::int32_t run_manypiles_on(MultiPileGame& game);

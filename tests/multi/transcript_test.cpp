@@ -100,7 +100,7 @@ TEST(Transcript, FiftyPilesThenClassicAfterPlayAgain) {
     std::istringstream in(lines(answers));
     std::ostringstream out;
     MultiPileGame game(in, out, 12345);
-    EXPECT_EQ(run_entry(game), 0);
+    EXPECT_EQ(run_manypiles_on(game), 0);
     expect_golden("fifty_piles_then_classic", out.str());
 
     EXPECT_EQ(game.continue_state, 0);
