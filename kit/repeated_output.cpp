@@ -6,11 +6,22 @@
 namespace {
 
 constexpr std::size_t BLOCK_BYTES = 16384;
+constexpr std::int64_t SHORT_RUN_BYTES = 512;
 
 } // namespace
 
 void write_repeated(std::ostream& out, std::string_view piece, std::int64_t count) {
     if (count <= 0 || piece.empty()) {
+        return;
+    }
+    // Short runs, the most common, are laid out on the stack and written once.
+    char short_run[SHORT_RUN_BYTES];
+    if (count * static_cast<std::int64_t>(piece.size()) <= SHORT_RUN_BYTES) {
+        char* end = short_run;
+        for (std::int64_t i = 0; i < count; ++i) {
+            end = std::copy(piece.begin(), piece.end(), end);
+        }
+        out.write(short_run, end - short_run);
         return;
     }
     const auto pieces_per_block =

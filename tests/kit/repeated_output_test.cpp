@@ -17,7 +17,7 @@ std::string repeated(const std::string& piece, std::int64_t count) {
 
 TEST(WriteRepeated, WritesExactlyCountPieces) {
     for (const std::string piece : {"|  ", "   ", " ", "|   |     "}) {
-        for (std::int64_t count : {0, 1, 2, 5461, 5462, 5463, 20000}) {
+        for (std::int64_t count : {0, 1, 2, 170, 171, 172, 512, 513, 5461, 5462, 5463, 20000}) {
             std::ostringstream out;
             write_repeated(out, piece, count);
             EXPECT_EQ(out.str(), repeated(piece, count)) << piece << " x " << count;
