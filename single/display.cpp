@@ -127,8 +127,8 @@ void SinglePileGame::draw_adding_help() {
 }
 
 // Bar i of the row gets, in order: a bar when i <= s, a gap when i == s, a
-// bar when s < i <= f, a gap when i == f, and beyond f a bar that closes
-// every (d + 1)th group. The runs between those points go out in blocks.
+// bar when s < i <= f, a gap when i == f, and beyond f a bar, the closing
+// bar at every (d + 1)th. The runs between those points go out in blocks.
 std::int32_t SinglePileGame::draw_bar_row(std::int32_t n, std::int32_t s, std::int32_t c,
                                           std::int32_t d) {
     const std::int64_t group = static_cast<std::int64_t>(d) + 1;
