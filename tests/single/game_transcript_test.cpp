@@ -1,0 +1,106 @@
+#include "entry.h"
+#include "game_session.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string read_file(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_TRUE(file.good()) << path;
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+struct Transcript {
+    std::string output;
+    int status;
+};
+
+Transcript run_script(const std::string& input, std::uint32_t seed = 4242) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    const int status = run_onepile(in, out, seed);
+    return {out.str(), status};
+}
+
+// Whole runs compared with their golden transcripts (golden/NAME.in and
+// golden/NAME.out): each script follows a line where the machine's moves are
+// forced.
+TEST(WholeGames, MatchTheirTranscripts) {
+    const std::vector<std::string> names = {
+        // Classic, mode 1, final move wins, player first; both replay questions no.
+        "classic_rule1",
+        // Classic, help display, final move loses, machine first; replay yes,
+        // a refused move, a stop with 0.
+        "classic_rule2_replay",
+        // Custom removing game to 5 with refused end counts; play again yes;
+        // an adding game with the help display.
+        "custom_then_adding",
+        // Adding game in mode 0 (cleared screen), final move loses, the player
+        // passes the end; replay yes, then a stop.
+        "adding_rule2_cleared",
+    };
+    for (const auto& name : names) {
+        const std::string dir = SINGLE_GOLDEN_DIR;
+        const Transcript run = run_script(read_file(dir + "/" + name + ".in"));
+        EXPECT_EQ(run.status, 1) << name;
+        EXPECT_EQ(run.output, read_file(dir + "/" + name + ".out")) << name;
+    }
+}
+
+TEST(WholeGames, RunsInEveryLanguage) {
+    for (int language = 1; language <= 7; ++language) {
+        const std::string input = std::to_string(language) + "\n1\n1\n1\n1\n3\n\n\n\n0\n0\n0\n";
+        const Transcript run = run_script(input);
+        GameSession reference("", language);
+        const SingleTexts& texts = reference.game.texts;
+        EXPECT_NE(run.output.find(texts.text_title), std::string::npos) << language;
+        EXPECT_NE(run.output.find(texts.text_game_interrupted), std::string::npos) << language;
+        EXPECT_TRUE(run.output.ends_with(texts.text_ask_play_again)) << language;
+    }
+}
+
+// The menu, the display-mode question and the rest, up to where the input
+// ends: the run stops there with a line feed and status 1.
+TEST(EndOfInput, EndsTheRunAtEveryQuestion) {
+    struct Case {
+        std::string input;
+        std::string last_prompt;
+    };
+    GameSession english;
+    const SingleTexts& t = english.game.texts;
+    const std::string classic = "2\n1\n1\n";
+    const std::vector<Case> cases = {
+        {"", "Your choice ? :    "},
+        {"9\n", "Your choice ? :    "},
+        {"2\n", std::string(t.text_ask_display_mode)},
+        {"2\n1\n", std::string(t.text_ask_classic_or_custom)},
+        {"2\n1\n2\n", std::string(t.text_ask_start_count)},
+        {"2\n1\n2\n10\n", std::string(t.text_ask_end_count)},
+        {"2\n1\n2\n10\n9\n", std::string(t.text_ask_end_count)},
+        {"2\n1\n2\n10\n1\n", std::string(t.text_ask_max_remove)},
+        {"2\n1\n2\n10\n1\n3\n", std::string(t.text_ask_last_match_rule)},
+        {classic, std::string(t.text_ask_last_match_rule)},
+        {classic + "1\n", std::string(t.text_ask_who_first)},
+        {classic + "1\n1\n", std::string(t.text_ask_remove_count)},
+        {classic + "1\n1\n4\n", std::string(t.text_ask_remove_count)},
+        // At the pauses: they return at once, and the next question ends it.
+        {classic + "1\n1\n3", std::string(t.text_ask_remove_count)},
+        {classic + "1\n2\n", std::string(t.text_ask_remove_count)},
+        {classic + "1\n1\n0\n", std::string(t.text_ask_replay_game)},
+        {classic + "1\n1\n0\n0\n", std::string(t.text_ask_play_again)},
+        {classic + "1\n1\n0\n1\n", std::string(t.text_ask_who_first)},
+    };
+    for (const auto& c : cases) {
+        const Transcript run = run_script(c.input);
+        EXPECT_EQ(run.status, 1) << c.input;
+        EXPECT_TRUE(run.output.ends_with(c.last_prompt + "\n")) << c.input;
+    }
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "texts.h"
+
+#include "answer_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t ENGLISH = 2;
+constexpr std::int32_t GERMAN = 4;
+constexpr std::int32_t CHINESE = 6;
+constexpr std::int32_t ITALIAN = 7;
+
+const SingleTexts& texts_of(std::int32_t language) {
+    const SingleTexts* texts = texts_in_language(language);
+    EXPECT_NE(texts, nullptr) << language;
+    return *texts;
+}
+
+// The line feeds and tabs of a text, in order: the layout every language keeps.
+std::string layout_of(std::string_view text) {
+    std::string layout;
+    for (const char c : text) {
+        if (c == '\n' || c == '\t') {
+            layout += c;
+        }
+    }
+    return layout;
+}
+
+TEST(Texts, EveryLanguageHasEveryTextWithTheEnglishLayout) {
+    const auto english = named_texts(texts_of(ENGLISH));
+    for (std::int32_t language = 1; language <= 7; ++language) {
+        const auto texts = named_texts(texts_of(language));
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const auto& [key, wording] = texts[i];
+            EXPECT_FALSE(wording.empty()) << "language " << language << " " << key;
+            if (language == ITALIAN && key == "text_resize_hint") {
+                EXPECT_TRUE(wording.starts_with(" \n \t \t ")) << wording;
+                continue;
+            }
+            EXPECT_EQ(layout_of(wording), layout_of(english[i].wording))
+                << "language " << language << " " << key;
+        }
+    }
+}
+
+TEST(Texts, EveryQuestionFitsThePromptBuffer) {
+    for (std::int32_t language = 1; language <= 7; ++language) {
+        int questions = 0;
+        for (const auto& [key, wording] : named_texts(texts_of(language))) {
+            if (key.starts_with("text_ask")) {
+                ++questions;
+                EXPECT_LE(wording.size() + 1, static_cast<std::size_t>(PROMPT_BUFFER_SIZE))
+                    << "language " << language << " " << key;
+            }
+        }
+        EXPECT_EQ(questions, 12) << "language " << language;
+    }
+}
+
+TEST(Texts, KeysThatShareAWordingShareItInEveryLanguage) {
+    using Key = std::string_view SingleTexts::*;
+    const std::vector<std::vector<Key>> groups = {
+        {&SingleTexts::text_count_label, &SingleTexts::text_count_label_plural},
+        {&SingleTexts::text_setup_starts_pile, &SingleTexts::text_player_starts_pile,
+         &SingleTexts::text_machine_starts_pile},
+        {&SingleTexts::text_setup_reaches, &SingleTexts::text_player_reaches,
+         &SingleTexts::text_machine_reaches},
+        {&SingleTexts::text_player_can_remove, &SingleTexts::text_player_can_remove_2,
+         &SingleTexts::text_machine_can_remove, &SingleTexts::text_machine_can_remove_2},
+        {&SingleTexts::text_player_at_most, &SingleTexts::text_player_at_most_2,
+         &SingleTexts::text_machine_at_most, &SingleTexts::text_machine_at_most_2},
+        {&SingleTexts::text_player_can_add, &SingleTexts::text_machine_can_add},
+        {&SingleTexts::text_player_at_most_3, &SingleTexts::text_machine_at_most_3},
+        {&SingleTexts::text_player_last_match, &SingleTexts::text_machine_last_match},
+        {&SingleTexts::text_player_last_matches, &SingleTexts::text_machine_last_matches},
+        {&SingleTexts::text_player_th_match, &SingleTexts::text_machine_th_match},
+        {&SingleTexts::text_player_will_win, &SingleTexts::text_machine_will_win},
+        {&SingleTexts::text_player_will_lose, &SingleTexts::text_machine_will_lose},
+    };
+    for (std::int32_t language = 1; language <= 7; ++language) {
+        const SingleTexts& texts = texts_of(language);
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            for (const Key key : groups[g]) {
+                EXPECT_EQ(texts.*key, texts.*groups[g].front())
+                    << "language " << language << " group " << g;
+            }
+        }
+    }
+}
+
+TEST(Texts, CreditLineIsFramedLikeTheTitle) {
+    for (std::int32_t language = 1; language <= 7; ++language) {
+        const std::string_view credit = texts_of(language).text_credit_line;
+        EXPECT_TRUE(credit.starts_with(" \n \n \t ")) << language;
+        EXPECT_FALSE(credit.ends_with("\n")) << language;
+    }
+}
+
+TEST(Texts, LanguageSpecificSharing) {
+    const SingleTexts& chinese = texts_of(CHINESE);
+    EXPECT_EQ(chinese.text_count_label_singular, chinese.text_count_label);
+    EXPECT_EQ(chinese.text_match_moved, chinese.text_matches_moved);
+    EXPECT_EQ(chinese.text_player_th_match, chinese.text_player_last_matches);
+
+    // German puts the verb after the number, so both lead-ins are one text.
+    const SingleTexts& german = texts_of(GERMAN);
+    EXPECT_EQ(german.text_player_can_add, german.text_player_can_remove);
+    EXPECT_NE(german.text_player_at_most_3, german.text_player_at_most);
+}
+
+} // namespace
