@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: a normal build, then one with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds everything and runs every test: a normal build, one with
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets for a
+# bounded time (FUZZ_SECONDS each; a minute in CI, less by default).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -18,3 +19,10 @@ run_config() {
 
 run_config release -DCMAKE_BUILD_TYPE=Release
 run_config sanitize -DCMAKE_BUILD_TYPE=Debug -DNIM_SANITIZE=ON -DNIM_BENCHMARKS=OFF
+
+if [ -n "${CI:-}" ]; then
+    fuzz_seconds="${FUZZ_SECONDS:-60}"
+else
+    fuzz_seconds="${FUZZ_SECONDS:-15}"
+fi
+scripts/fuzz.sh "$fuzz_seconds"

@@ -1,0 +1,19 @@
+// Runs the whole single-pile program on arbitrary bytes as standard input,
+// to the end of that input, with its output discarded.
+
+#include "discarding_stream.h"
+#include "entry.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    DiscardingStream out;
+    if (run_onepile(in, out, 20261215u) != 1) {
+        std::abort();
+    }
+    return 0;
+}
