@@ -1,24 +1,16 @@
+#include "discarding_stream.h"
 #include "game.h"
 
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <sstream>
-#include <streambuf>
 
 namespace {
 
-// Takes every byte and keeps none.
-class DiscardBuffer : public std::streambuf {
-  protected:
-    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-};
-
 void BM_machine_move_choice_fifty_large_piles(benchmark::State& state) {
     std::istringstream in;
-    DiscardBuffer discard;
-    std::ostream out(&discard);
+    DiscardingStream out;
     MultiPileGame game(in, out, 1);
     std::minstd_rand0 sizes(42);
     std::uniform_int_distribution<std::int32_t> large(1 << 30, 2147483647);
@@ -38,8 +30,7 @@ BENCHMARK(BM_machine_move_choice_fifty_large_piles);
 
 void BM_display_classic_binary_help(benchmark::State& state) {
     std::istringstream in;
-    DiscardBuffer discard;
-    std::ostream out(&discard);
+    DiscardingStream out;
     MultiPileGame game(in, out, 1);
     game.setup_classic_piles();
     game.display_mode = DISPLAY_BINARY_HELP;

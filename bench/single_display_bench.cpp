@@ -1,36 +1,13 @@
+#include "discarding_stream.h"
 #include "game.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <sstream>
-#include <streambuf>
 #include <string>
 
 namespace {
-
-// Takes bytes into a put area like a real stream buffer, and drops them,
-// counting them, each time the area is full: every byte is still copied once.
-class DiscardingBuffer : public std::streambuf {
-  public:
-    DiscardingBuffer() { setp(area_, area_ + sizeof area_); }
-    std::int64_t bytes() const { return dropped_ + (pptr() - pbase()); }
-
-  protected:
-    int_type overflow(int_type c) override {
-        dropped_ += pptr() - pbase();
-        setp(area_, area_ + sizeof area_);
-        if (!traits_type::eq_int_type(c, traits_type::eof())) {
-            *pptr() = traits_type::to_char_type(c);
-            pbump(1);
-        }
-        return traits_type::not_eof(c);
-    }
-
-  private:
-    char area_[65536];
-    std::int64_t dropped_ = 0;
-};
 
 struct Drawing {
     std::int32_t display_mode;

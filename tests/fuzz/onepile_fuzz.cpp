@@ -1,7 +1,7 @@
 // Runs the whole single-pile program on arbitrary bytes as standard input,
-// to the end of that input, with its output discarded.
+// to the end of that input, with its output discarded (up to a budget).
 
-#include "discarding_stream.h"
+#include "output_budget.h"
 #include "entry.h"
 
 #include <cstdint>
@@ -11,9 +11,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    DiscardingStream out;
-    if (run_onepile(in, out, 20261215u) != 1) {
-        std::abort();
+    BudgetedStream out;
+    try {
+        if (run_onepile(in, out, 20261215u) != 1) {
+            std::abort();
+        }
+    } catch (const OutputBudgetSpent&) {
     }
     return 0;
 }
