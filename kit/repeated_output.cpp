@@ -1,31 +1,40 @@
 #include "repeated_output.h"
 
-#include <algorithm>
 #include <string>
 
 namespace {
 
 constexpr std::size_t BLOCK_BYTES = 16384;
-constexpr std::int64_t SHORT_RUN_BYTES = 512;
+constexpr int CACHED_BLOCKS = 4;
 
-// The last block prepared, kept for the next run of the same piece: a drawing
-// writes the same few pieces over and over.
+// A block of one piece repeated, kept for the next runs of the same piece: a
+// drawing writes the same few pieces over and over, in turn.
 struct PreparedBlock {
     std::string piece;
     std::string block;
     std::int64_t pieces = 0;
 };
 
+struct BlockCache {
+    PreparedBlock blocks[CACHED_BLOCKS];
+    int next_to_replace = 0;
+};
+
 const PreparedBlock& block_of(std::string_view piece) {
-    thread_local PreparedBlock prepared;
-    if (prepared.piece != piece) {
-        prepared.piece.assign(piece);
-        prepared.pieces = static_cast<std::int64_t>(BLOCK_BYTES / piece.size());
-        prepared.block.clear();
-        prepared.block.reserve(static_cast<std::size_t>(prepared.pieces) * piece.size());
-        for (std::int64_t i = 0; i < prepared.pieces; ++i) {
-            prepared.block.append(piece);
+    thread_local BlockCache cache;
+    for (const PreparedBlock& prepared : cache.blocks) {
+        if (prepared.pieces > 0 && prepared.piece == piece) {
+            return prepared;
         }
+    }
+    PreparedBlock& prepared = cache.blocks[cache.next_to_replace];
+    cache.next_to_replace = (cache.next_to_replace + 1) % CACHED_BLOCKS;
+    prepared.piece.assign(piece);
+    prepared.pieces = static_cast<std::int64_t>(BLOCK_BYTES / piece.size());
+    prepared.block.clear();
+    prepared.block.reserve(static_cast<std::size_t>(prepared.pieces) * piece.size());
+    for (std::int64_t i = 0; i < prepared.pieces; ++i) {
+        prepared.block.append(piece);
     }
     return prepared;
 }
@@ -41,17 +50,7 @@ void write_repeated(std::ostream& out, std::string_view piece, std::int64_t coun
         return;
     }
     const auto piece_size = static_cast<std::int64_t>(piece.size());
-    // Short runs, the most common, are laid out on the stack and written once.
-    if (count * piece_size <= SHORT_RUN_BYTES) {
-        char short_run[SHORT_RUN_BYTES];
-        char* end = short_run;
-        for (std::int64_t i = 0; i < count; ++i) {
-            end = std::copy(piece.begin(), piece.end(), end);
-        }
-        write_bytes(out, short_run, end - short_run);
-        return;
-    }
-    // A piece as large as a block is a block of its own.
+    // A piece of half a block or more is a block of its own.
     if (piece.size() * 2 > BLOCK_BYTES) {
         for (std::int64_t i = 0; i < count; ++i) {
             write_bytes(out, piece.data(), piece_size);

@@ -6,33 +6,17 @@ namespace {
 
 constexpr std::string_view MARK = "|   ";
 constexpr std::string_view BLANK = " ";
-// Prepared runs for the short runs of most drawings; longer runs go out in
-// the kit's blocks.
-constexpr std::string_view SHORT_MARKS =
-    "|   |   |   |   |   |   |   |   |   |   |   |   |   |   |   |   ";
-constexpr std::string_view SHORT_BLANKS =
-    "                                                                ";
 constexpr std::string_view INDENT = "    ";
 constexpr std::int64_t BLANKS_AFTER_SHORT_SIZE = 15;
 constexpr std::int64_t BLANKS_AFTER_LONG_SIZE = 14;
 constexpr std::int64_t GAP_BEFORE_DIGITS = 6;
 
-void write_run(std::ostream& out, std::string_view piece, std::string_view prepared,
-               std::int64_t count) {
-    const auto length = count * static_cast<std::int64_t>(piece.size());
-    if (count > 0 && length <= static_cast<std::int64_t>(prepared.size())) {
-        out.write(prepared.data(), length);
-    } else {
-        write_repeated(out, piece, count);
-    }
-}
-
 void write_blanks(std::ostream& out, std::int64_t count) {
-    write_run(out, BLANK, SHORT_BLANKS, count);
+    write_repeated(out, BLANK, count);
 }
 
 void write_marks(std::ostream& out, std::int64_t count) {
-    write_run(out, MARK, SHORT_MARKS, count);
+    write_repeated(out, MARK, count);
 }
 
 } // namespace

@@ -25,6 +25,18 @@ TEST(WriteRepeated, WritesExactlyCountPieces) {
     }
 }
 
+TEST(WriteRepeated, PiecesInTurnKeepTheirOwnBlocks) {
+    std::ostringstream out;
+    std::string expected;
+    for (int round = 0; round < 3; ++round) {
+        for (const std::string piece : {" ", "|   ", "  ", "*", "|  ", " "}) {
+            write_repeated(out, piece, 6000 + round);
+            expected += repeated(piece, 6000 + round);
+        }
+    }
+    EXPECT_EQ(out.str(), expected);
+}
+
 TEST(WriteRepeated, NegativeCountWritesNothing) {
     std::ostringstream out;
     write_repeated(out, "|  ", -3);
