@@ -22,11 +22,7 @@ constexpr Drawing PLAIN = {1, 1, MILLION + 1, 1, MILLION};
 constexpr Drawing HELP_REMOVING = {2, 1, MILLION + 1, 1, MILLION};
 constexpr Drawing HELP_ADDING = {2, 1, 0, MILLION + 1, MILLION};
 
-// Draws the position once into the buffer and returns the bytes it took.
-std::int64_t draw(const Drawing& d, DiscardingBuffer& buffer) {
-    std::ostream out(&buffer);
-    std::istringstream in;
-    SinglePileGame game(in, out, 1);
+void set_drawing(SinglePileGame& game, const Drawing& d) {
     game.fill_texts(2);
     game.display_mode = d.display_mode;
     game.last_match_rule = d.rule;
@@ -34,6 +30,14 @@ std::int64_t draw(const Drawing& d, DiscardingBuffer& buffer) {
     game.end_count = d.end;
     game.max_per_move = 3;
     game.current_count = d.count;
+}
+
+// Draws the position once into the buffer and returns the bytes it took.
+std::int64_t draw(const Drawing& d, DiscardingBuffer& buffer) {
+    std::ostream out(&buffer);
+    std::istringstream in;
+    SinglePileGame game(in, out, 1);
+    set_drawing(game, d);
     const std::int64_t before = buffer.bytes();
     game.display_position();
     return buffer.bytes() - before;
@@ -44,12 +48,7 @@ void display_position(benchmark::State& state, Drawing d) {
     std::ostream out(&buffer);
     std::istringstream in;
     SinglePileGame game(in, out, 1);
-    game.fill_texts(2);
-    game.display_mode = d.display_mode;
-    game.last_match_rule = d.rule;
-    game.start_count = d.start;
-    game.end_count = d.end;
-    game.max_per_move = 3;
+    set_drawing(game, d);
     for (auto _ : state) {
         game.current_count = d.count;
         game.display_position();
