@@ -1,5 +1,6 @@
 #include "answer_reader.h"
 
+#include <cerrno>
 #include <cstring>
 #include <limits>
 
@@ -29,6 +30,16 @@ char highest_choice(std::int32_t kind) {
 
 } // namespace
 
+void report_output_failure(std::ostream& err, std::string_view program,
+                           const OutputFailed& failure) {
+    err << program << ": cannot write to standard output";
+    if (failure.error_number != 0) {
+        err << ": " << std::strerror(failure.error_number);
+    }
+    err << '\n';
+    err.flush();
+}
+
 std::int32_t ConsoleKit::classify_input_char(char c) {
     digit_value = 0;
     if (c >= '0' && c <= '9') {
@@ -52,15 +63,26 @@ void ConsoleKit::clear_screen() {
 
 void ConsoleKit::pause(std::string_view press_enter_text) {
     out_ << press_enter_text;
-    out_.flush();
+    flush_output();
+    in_.clear();
     const auto c = in_.get();
     if (c != std::istream::traits_type::eof()) {
         inside_line_ = (c != '\n');
     }
 }
 
+void ConsoleKit::flush_output() {
+    out_.flush();
+    if (out_.fail()) {
+        throw OutputFailed{errno};
+    }
+    // What errno holds at the next failure then comes from that failure.
+    errno = 0;
+}
+
 void ConsoleKit::discard_rest_of_line() {
     if (inside_line_) {
+        in_.clear();
         in_.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
         inside_line_ = false;
     }
@@ -70,6 +92,9 @@ void ConsoleKit::discard_rest_of_line() {
 // and cuts the last byte read. A last line without a line feed keeps all of
 // its bytes. Returns false when nothing could be read.
 bool ConsoleKit::read_piece() {
+    // A Ctrl-D typed on a terminal ends one read only: the next read waits
+    // for the user again.
+    in_.clear();
     std::int32_t count = 0;
     bool ended_by_line_feed = false;
     while (count < INPUT_LINE_SIZE - 1) {
@@ -98,7 +123,7 @@ void ConsoleKit::read_nonempty_line(const char* prompt) {
     line_length = 0;
     while (line_length == 0) {
         out_.write(prompt, prompt_length);
-        out_.flush();
+        flush_output();
         if (!read_piece()) {
             throw InputClosed{};
         }

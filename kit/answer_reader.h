@@ -22,6 +22,20 @@ constexpr int PROMPT_BUFFER_SIZE = 256;
 // if the user had declined to play on.
 struct InputClosed {};
 
+// Thrown when standard output could not be written: the player would be
+// asked questions blind. error_number is the errno of the failure, or 0.
+struct OutputFailed {
+    int error_number;
+};
+
+// The exit statuses of both programs.
+constexpr int EXIT_RUN_ENDED = 1;     // the user declined to play on, or the input ended
+constexpr int EXIT_OUTPUT_FAILED = 2; // standard output could not be written
+
+// The one line on the error stream that tells why a program stopped.
+void report_output_failure(std::ostream& err, std::string_view program,
+                           const OutputFailed& failure);
+
 // The console kit: asks questions, reads validated answers and pauses, on the
 // streams it is given. Every read of a program goes through one kit.
 class ConsoleKit {
@@ -42,6 +56,9 @@ class ConsoleKit {
     // Prints the pause text and waits for one character; returns at once at
     // end of input.
     void pause(std::string_view press_enter_text);
+
+    // Flushes the output; throws OutputFailed when it could not be written.
+    void flush_output();
 
     // Results, seen by the games.
     std::int32_t menu_choice = 0;

@@ -7,13 +7,14 @@ std::int32_t random_between(std::minstd_rand0& random_engine, std::int32_t a, st
     return distribution(random_engine);
 }
 
-std::uint32_t clock_seed(int seed_bits) {
+std::uint32_t seed_from_clock(std::int64_t nanoseconds_since_epoch) {
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(nanoseconds_since_epoch));
+}
+
+std::uint32_t clock_seed() {
     const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
-    const auto nanoseconds =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(since_epoch).count();
-    const auto low_bits = static_cast<std::uint64_t>(nanoseconds);
-    const std::uint64_t mask = seed_bits >= 32 ? 0xFFFFFFFFu : ((1u << seed_bits) - 1u);
-    return static_cast<std::uint32_t>(low_bits & mask);
+    return seed_from_clock(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(since_epoch).count());
 }
 
 std::minstd_rand0 seeded_engine(std::uint32_t seed) {

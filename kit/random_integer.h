@@ -7,9 +7,14 @@
 // least one step, also when a equals b.
 std::int32_t random_between(std::minstd_rand0& random_engine, std::int32_t a, std::int32_t b);
 
-// The low seed_bits bits (16 or 32) of the system clock's count of
-// nanoseconds since the epoch.
-std::uint32_t clock_seed(int seed_bits);
+// The seed of a run taken from a clock reading: the low 32 bits of its count
+// of nanoseconds since the epoch. Fewer bits would bias the first draw: with
+// 16, the engine's first output is at most 16807 * 65535, under half of its
+// range.
+std::uint32_t seed_from_clock(std::int64_t nanoseconds_since_epoch);
+
+// seed_from_clock of the system clock now.
+std::uint32_t clock_seed();
 
 // An engine whose state is seed mod 2147483647, or 1 where that is 0.
 std::minstd_rand0 seeded_engine(std::uint32_t seed);

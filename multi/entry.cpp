@@ -2,12 +2,11 @@
 
 #include "language_menu.h"
 #include "platform.h"
+#include "program_run.h"
 
 #include <cstring>
 
 namespace {
-
-constexpr int EXIT_STATUS = 1;
 
 void clear_move(MultiPileGame& game) {
     game.move_pile = 0;
@@ -51,14 +50,8 @@ std::int32_t run_manypiles_on(MultiPileGame& game) {
     return 0;
 }
 
-int run_manypiles(std::istream& in, std::ostream& out, std::uint32_t random_seed) {
+int run_manypiles(std::istream& in, std::ostream& out, std::ostream& err,
+                  std::uint32_t random_seed) {
     MultiPileGame game(in, out, random_seed);
-    try {
-        run_manypiles_on(game);
-    } catch (const InputClosed&) {
-        // As if the user had declined to play on.
-        out << "\n";
-    }
-    out.flush();
-    return EXIT_STATUS;
+    return run_program(game.kit, out, err, "manypiles", [&] { run_manypiles_on(game); });
 }

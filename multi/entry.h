@@ -8,8 +8,10 @@
 
 // The whole program on the given streams: the language question, then one
 // game after another until the user declines to play on. Returns the exit
-// status, 1, also when the input ends.
-int run_manypiles(std::istream& in, std::ostream& out, std::uint32_t random_seed);
+// status: EXIT_RUN_ENDED, also when the input ends, or EXIT_OUTPUT_FAILED
+// (with one line on err) when the output could not be written.
+int run_manypiles(std::istream& in, std::ostream& out, std::ostream& err,
+                  std::uint32_t random_seed);
 
 // The same run on a game the caller owns, so that its state can be read
 // afterwards. Lets InputClosed through.

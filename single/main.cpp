@@ -4,6 +4,10 @@
 #include <iostream>
 
 int main() {
+    // Off, so that the standard streams do their own buffering: the reader
+    // clears the input's end-of-file before every read (a Ctrl-D at a pause
+    // on a terminal ends that pause only), and over C stdio that end-of-file
+    // would stay set whatever the stream's flags say.
     std::ios::sync_with_stdio(false);
-    return run_onepile(std::cin, std::cout, clock_seed(32));
+    return run_onepile(std::cin, std::cout, std::cerr, clock_seed());
 }

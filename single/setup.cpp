@@ -7,12 +7,14 @@ namespace {
 
 constexpr std::int64_t LARGEST_COUNT = std::numeric_limits<std::int32_t>::max();
 
-// The turns compute max_per_move + 1 and, in the adding game, counts up to
-// end_count - 1 + max_per_move (a move from just below the end): both must
+// The turns compute max_per_move + 1 and, in the adding game only, counts up
+// to end_count - 1 + max_per_move (a move from just below the end): both must
 // stay within 32 bits.
-bool move_limit_fits(std::int32_t end_count, std::int32_t max_per_move) {
-    return static_cast<std::int64_t>(max_per_move) + 1 <= LARGEST_COUNT &&
-           static_cast<std::int64_t>(end_count) - 1 + max_per_move <= LARGEST_COUNT;
+bool move_limit_fits(bool adding_game, std::int32_t end_count, std::int32_t max_per_move) {
+    if (static_cast<std::int64_t>(max_per_move) + 1 > LARGEST_COUNT) {
+        return false;
+    }
+    return !adding_game || static_cast<std::int64_t>(end_count) - 1 + max_per_move <= LARGEST_COUNT;
 }
 
 } // namespace
@@ -82,6 +84,6 @@ std::int32_t SinglePileGame::ask_max_per_move() {
         is_adding_game() ? texts.text_ask_max_add : texts.text_ask_max_remove;
     do {
         ask_number(question, 1);
-    } while (!move_limit_fits(end_count, kit.parsed_number));
+    } while (!move_limit_fits(is_adding_game(), end_count, kit.parsed_number));
     return kit.parsed_number;
 }

@@ -7,20 +7,24 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdint>
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <poll.h>
 #include <sstream>
 #include <streambuf>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace cut_input {
 
-using RunProgram = int (*)(std::istream&, std::ostream&, std::uint32_t);
+using RunProgram = int (*)(std::istream&, std::ostream&, std::ostream&, std::uint32_t);
 
 // Input that hands out one byte at a time and notes, for every byte, how much
 // output the program had written when it first asked for it.
@@ -56,22 +60,61 @@ inline std::string read_file(const std::filesystem::path& path) {
 }
 
 struct ProcessResult {
-    int status;
+    int status; // the exit status; TIMED_OUT when it was stopped
     std::string output;
 };
 
+constexpr int TIMED_OUT = 124;
+constexpr auto TIME_LIMIT = std::chrono::seconds(1);
+
+// Starts the program (no shell in between) with the bytes as its standard
+// input, collects its standard output, and stops it at the time limit.
 inline ProcessResult run_binary(const std::string& program, const std::string& input) {
-    const auto dir = std::filesystem::temp_directory_path();
-    const auto stem = "cut-" + std::to_string(::getpid());
-    const auto in_path = dir / (stem + ".in");
-    const auto out_path = dir / (stem + ".out");
-    std::ofstream(in_path, std::ios::binary) << input;
-    const std::string command =
-        "timeout 1 '" + program + "' < '" + in_path.string() + "' > '" + out_path.string() + "'";
-    const int raw = std::system(command.c_str());
-    ProcessResult result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(out_path)};
-    std::filesystem::remove(in_path);
-    std::filesystem::remove(out_path);
+    std::FILE* input_file = std::tmpfile();
+    EXPECT_NE(input_file, nullptr);
+    std::fwrite(input.data(), 1, input.size(), input_file);
+    std::fflush(input_file);
+    std::rewind(input_file);
+    int output_pipe[2];
+    EXPECT_EQ(::pipe(output_pipe), 0);
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(::fileno(input_file), STDIN_FILENO);
+        ::dup2(output_pipe[1], STDOUT_FILENO);
+        ::close(output_pipe[0]);
+        ::close(output_pipe[1]);
+        ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(output_pipe[1]);
+    std::fclose(input_file);
+
+    ProcessResult result{0, {}};
+    const auto deadline = std::chrono::steady_clock::now() + TIME_LIMIT;
+    bool timed_out = false;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd readable{output_pipe[0], POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&readable, 1, static_cast<int>(left.count())) == 0) {
+            timed_out = true;
+            break;
+        }
+        char chunk[65536];
+        const ssize_t got = ::read(output_pipe[0], chunk, sizeof chunk);
+        if (got <= 0) {
+            break;
+        }
+        result.output.append(chunk, static_cast<std::size_t>(got));
+    }
+    ::close(output_pipe[0]);
+    if (timed_out) {
+        ::kill(child, SIGKILL);
+    }
+    int raw = 0;
+    ::waitpid(child, &raw, 0);
+    result.status = timed_out ? TIMED_OUT : (WIFEXITED(raw) ? WEXITSTATUS(raw) : -1);
     return result;
 }
 
@@ -114,7 +157,8 @@ inline void check_every_cut(const std::string& program, RunProgram run,
         std::ostringstream out;
         RecordingInput recording(script, out);
         std::istream in(&recording);
-        ASSERT_EQ(run(in, out, 1u), 1);
+        std::ostringstream err;
+        ASSERT_EQ(run(in, out, err, 1u), 1);
         ASSERT_EQ(out.str(), full) << script_path << ": the complete script is forced";
 
         std::vector<bool> at_line;

@@ -61,12 +61,47 @@ TEST(SeededEngine, StateIsSeedModuloTheModulusOrOne) {
     }
 }
 
-TEST(ClockSeed, KeepsOnlyTheRequestedLowBits) {
-    for (int i = 0; i < 20; ++i) {
-        EXPECT_LE(clock_seed(16), 65535u);
+TEST(ClockSeed, KeepsTheLow32BitsOfTheNanosecondCount) {
+    struct Case {
+        std::int64_t nanoseconds;
+        std::uint32_t seed;
+    };
+    const std::vector<Case> cases = {
+        {0, 0},
+        {0x5678, 0x5678},
+        {0x12345678, 0x12345678},
+        {0xFFFFFFFFLL, 0xFFFFFFFFu},
+        {0x100000000LL, 0},
+        {0x7B1D2C3D4E5F6A7BLL, 0x4E5F6A7Bu},
+        {1797379200123456789LL, static_cast<std::uint32_t>(1797379200123456789ULL)},
+        {-1, 0xFFFFFFFFu},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(seed_from_clock(c.nanoseconds), c.seed) << c.nanoseconds;
     }
-    // Two readings of 32 bits a moment apart differ in their low bits.
-    EXPECT_NE(clock_seed(32), clock_seed(32) + 1u);
+}
+
+// The first random choice of a run, over many clock readings: every value of
+// the range about as often. Readings a little over a millisecond apart (a
+// nanosecond clock), and 100 ns ticks a millisecond apart (a Windows clock).
+TEST(ClockSeed, FirstDrawOfARunIsFair) {
+    const std::int64_t start = 1797379200000000000LL;
+    const std::int64_t steps[] = {1000003, 100 * 10007};
+    const int runs = 40000;
+    for (const std::int64_t step : steps) {
+        for (const std::int32_t b : {3, 4}) {
+            std::array<int, 5> seen{};
+            for (int i = 0; i < runs; ++i) {
+                auto engine = seeded_engine(seed_from_clock(start + i * step));
+                ++seen[static_cast<std::size_t>(random_between(engine, 1, b))];
+            }
+            for (std::int32_t value = 1; value <= b; ++value) {
+                EXPECT_NEAR(seen[static_cast<std::size_t>(value)], runs / b, runs / b / 20)
+                    << "value " << value << " of 1 to " << b << ", readings " << step
+                    << " ns apart";
+            }
+        }
+    }
 }
 
 } // namespace

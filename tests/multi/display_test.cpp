@@ -116,6 +116,7 @@ TEST(Display, SizeFieldEmptyPileAndNarrowDigitField) {
          blanks(4) + "0" + blanks(15) + blanks(8) + blanks(12) + blanks(8) + blanks(6) + blanks(6)},
         {{3, 7}, {0, 7}, DISPLAY_ALL_GAMES, blanks(4) + "0" + blanks(15) + blanks(8)},
         // Two digits keep the 16-character size field, three push it on.
+        {{9, 10}, {9, 10}, DISPLAY_ALL_GAMES, blanks(4) + "9" + blanks(15) + blanks(2) + marks(9)},
         {{10, 12},
          {10, 12},
          DISPLAY_ALL_GAMES,

@@ -1,4 +1,5 @@
 #include "entry.h"
+#include "failing_stream.h"
 #include "language_menu.h"
 #include "texts.h"
 
@@ -39,7 +40,7 @@ TEST(EndOfInput, EndsTheRunAfterALineFeedAtEveryQuestion) {
     for (const auto& c : cases) {
         std::istringstream in(c.input);
         std::ostringstream out;
-        EXPECT_EQ(run_manypiles(in, out, 1), 1) << c.input;
+        EXPECT_EQ(run_manypiles(in, out, out, 1), 1) << c.input;
         EXPECT_TRUE(out.str().ends_with(c.last_question + "\n")) << c.input;
     }
 }
@@ -49,7 +50,7 @@ TEST(EndOfInput, PausesReturnAtOnceAndTheNextQuestionEndsTheRun) {
     // the two moves return at once and the next amount question ends it.
     std::istringstream in("2\n1\n1\n1\n1\n3\n3\n");
     std::ostringstream out;
-    EXPECT_EQ(run_manypiles(in, out, 1), 1);
+    EXPECT_EQ(run_manypiles(in, out, out, 1), 1);
     const std::string text = out.str();
     const std::string after_answers = text.substr(text.find(ENGLISH.text_player_removes));
     std::size_t pauses = 0;
@@ -60,6 +61,31 @@ TEST(EndOfInput, PausesReturnAtOnceAndTheNextQuestionEndsTheRun) {
     EXPECT_EQ(pauses, 3u);
     EXPECT_NE(after_answers.find(ENGLISH.text_machine_removes), std::string::npos);
     EXPECT_TRUE(text.ends_with(std::string(ENGLISH.text_ask_remove_count) + "\n"));
+}
+
+} // namespace
+
+namespace {
+
+// Output that fails, at once or in the middle of a game: the run stops at the
+// next question, with status 2 and one line on the error stream, and reads
+// no further answers.
+TEST(OutputFails, TheRunStopsAtTheNextQuestionWithStatus2) {
+    const std::string input = "2\n1\n1\n1\n1\n1\n1\n\n\n\n0\n0\n0\n";
+    std::istringstream complete_in(input);
+    std::ostringstream complete;
+    run_manypiles(complete_in, complete, complete, 1);
+    for (const std::size_t capacity : {0, 100, 1500}) {
+        std::istringstream in(input);
+        FailingBuffer failing(capacity);
+        std::ostream out(&failing);
+        std::ostringstream err;
+        EXPECT_EQ(run_manypiles(in, out, err, 1), 2) << capacity;
+        EXPECT_EQ(err.str(),
+                  "manypiles: cannot write to standard output: No space left on device\n");
+        EXPECT_EQ(failing.written(), complete.str().substr(0, capacity));
+        EXPECT_LT(in.tellg(), static_cast<std::streamoff>(input.size())) << capacity;
+    }
 }
 
 } // namespace

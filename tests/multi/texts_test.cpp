@@ -198,6 +198,21 @@ TEST(Texts, SharedWordingsAndTheMachineHeaderOneLineLower) {
     }
 }
 
+// A number printed right after these texts is set apart by their last blank.
+TEST(Texts, TextsBeforeANumberEndWithABlank) {
+    const TextKey before_a_number[] = {
+        &MultiTexts::text_pile_label,           &MultiTexts::text_machine_removes,
+        &MultiTexts::text_machine_from_pile_of, &MultiTexts::text_player_removes,
+        &MultiTexts::text_player_from_pile_of,
+    };
+    for (std::int32_t language : ALL_LANGUAGES) {
+        for (TextKey key : before_a_number) {
+            EXPECT_TRUE((multi_texts(language).*key).ends_with(' '))
+                << "language " << language << ": '" << multi_texts(language).*key << "'";
+        }
+    }
+}
+
 struct FixedWording {
     std::int32_t language;
     TextKey key;

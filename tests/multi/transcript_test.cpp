@@ -31,7 +31,8 @@ struct ScriptRun {
 ScriptRun run_script(const std::string& input, std::uint32_t seed) {
     std::istringstream in(input);
     std::ostringstream out;
-    const int status = run_manypiles(in, out, seed);
+    std::ostringstream err;
+    const int status = run_manypiles(in, out, err, seed);
     return {out.str(), status};
 }
 

@@ -1,4 +1,5 @@
 #include "entry.h"
+#include "failing_stream.h"
 #include "game_session.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,8 @@ struct Transcript {
 Transcript run_script(const std::string& input, std::uint32_t seed = 4242) {
     std::istringstream in(input);
     std::ostringstream out;
-    const int status = run_onepile(in, out, seed);
+    std::ostringstream err;
+    const int status = run_onepile(in, out, err, seed);
     return {out.str(), status};
 }
 
@@ -62,6 +64,38 @@ TEST(WholeGames, RunsInEveryLanguage) {
         EXPECT_NE(run.output.find(texts.text_title), std::string::npos) << language;
         EXPECT_NE(run.output.find(texts.text_game_interrupted), std::string::npos) << language;
         EXPECT_TRUE(run.output.ends_with(texts.text_ask_play_again)) << language;
+    }
+}
+
+// The verdict names the side that made the ending move, under the rule: a
+// custom game from 4 to 1, where the player either takes more than remain
+// (largest move 5) or leaves the machine the last match (largest move 3).
+TEST(WholeGames, VerdictFollowsTheEndingMoveAndTheRule) {
+    struct Case {
+        std::string input;
+        std::string_view SingleTexts::*verdict;
+    };
+    const std::string custom = "2\n1\n2\n4\n1\n";
+    const std::vector<Case> cases = {
+        {custom + "5\n1\n1\n5\n\n0\n0\n", &SingleTexts::text_player_won},
+        {custom + "5\n2\n1\n5\n\n0\n0\n", &SingleTexts::text_player_lost},
+        {custom + "3\n1\n1\n3\n\n\n\n0\n0\n", &SingleTexts::text_machine_won},
+        {custom + "3\n2\n1\n3\n\n\n\n0\n0\n", &SingleTexts::text_machine_lost},
+    };
+    GameSession english;
+    const SingleTexts& t = english.game.texts;
+    const std::string_view SingleTexts::*all_verdicts[] = {
+        &SingleTexts::text_player_won, &SingleTexts::text_player_lost,
+        &SingleTexts::text_machine_won, &SingleTexts::text_machine_lost};
+    for (const auto& c : cases) {
+        const Transcript run = run_script(c.input);
+        const std::string ending = std::string(t.text_game_over) + std::string(t.*c.verdict) +
+                                   std::string(t.text_ask_replay_game);
+        EXPECT_NE(run.output.find(ending), std::string::npos) << c.input;
+        for (const auto verdict : all_verdicts) {
+            EXPECT_EQ(run.output.find(t.*verdict) == std::string::npos, verdict != c.verdict)
+                << c.input;
+        }
     }
 }
 
@@ -104,3 +138,20 @@ TEST(EndOfInput, EndsTheRunAtEveryQuestion) {
 }
 
 } // namespace
+
+// Output that fails, at once or in the middle of a game: the run stops at the
+// next question, with status 2 and one line on the error stream, and reads
+// no further answers.
+TEST(OutputFails, TheRunStopsAtTheNextQuestionWithStatus2) {
+    const std::string input = "2\n1\n1\n1\n1\n3\n\n\n\n1\n\n\n\n0\n0\n0\n";
+    for (const std::size_t capacity : {0, 100, 3000}) {
+        std::istringstream in(input);
+        FailingBuffer failing(capacity);
+        std::ostream out(&failing);
+        std::ostringstream err;
+        EXPECT_EQ(run_onepile(in, out, err, 4242), 2) << capacity;
+        EXPECT_EQ(err.str(), "onepile: cannot write to standard output: No space left on device\n");
+        EXPECT_EQ(failing.written(), run_script(input).output.substr(0, capacity));
+        EXPECT_LT(in.tellg(), static_cast<std::streamoff>(input.size())) << capacity;
+    }
+}

@@ -38,6 +38,13 @@ TEST(CustomSetup, AsksUntilTheCountsAreApartAndTheLargestMoveFits) {
         {"0\n2147483647\n2\n1\n", 0, LARGEST, 1, 1, 2, true},
         {"0\n2147483640\n9\n8\n", 0, LARGEST - 7, 8, 1, 2, true},
         {"2147483647\n2147483644\n2147483647\n1\n", LARGEST, LARGEST - 3, 1, 1, 2, false},
+        // A removing game never moves past its start: only max_per_move + 1
+        // bounds its largest move.
+        {"2147483647\n2147483000\n1000\n", LARGEST, 2147483000, 1000, 1, 1, false},
+        {"2147483647\n2147483000\n2147483646\n", LARGEST, 2147483000, LARGEST - 1, 1, 1, false},
+        {"2147483647\n2147483000\n2147483647\n649\n", LARGEST, 2147483000, 649, 1, 2, false},
+        {"0\n2147483000\n2147483647\n648\n", 0, 2147483000, 648, 1, 2, true},
+        {"0\n2147483000\n649\n648\n", 0, 2147483000, 648, 1, 2, true},
     };
     for (const auto& c : cases) {
         GameSession s(c.input);
@@ -76,7 +83,7 @@ TEST(CustomSetup, LargestCountsPlayThrough) {
         CountingSink sink;
         std::ostream out(&sink);
         std::istringstream in(c.input);
-        EXPECT_EQ(run_onepile(in, out, 99), 1);
+        EXPECT_EQ(run_onepile(in, out, out, 99), 1);
         EXPECT_NE(sink.tail.find(c.ending), std::string::npos) << c.input;
         EXPECT_TRUE(sink.tail.ends_with("No [0]? ")) << c.input;
         EXPECT_GE(sink.bytes, c.least_bytes) << c.input;

@@ -101,6 +101,100 @@ TEST(Texts, CreditLineIsFramedLikeTheTitle) {
     }
 }
 
+// The texts that frame a number, as given in every language (French, English,
+// Spanish, German, Portuguese, Chinese, Italian), word for word.
+TEST(Texts, FramingTextsAreGivenWordForWordInEveryLanguage) {
+    struct Given {
+        std::string_view SingleTexts::*key;
+        std::array<std::string_view, 7> wordings;
+    };
+    const std::vector<Given> given = {
+        {&SingleTexts::text_count_label,
+         {"  allumettes : \n \n", " matches : \n \n", " cerillas : \n \n",
+          "  Streichhölzer : \n \n", " fósforos : \n \n", "  根火柴：\n \n",
+          " fiammiferi : \n \n"}},
+        {&SingleTexts::text_count_label_singular,
+         {"  allumette  :  \n \n", " match : \n \n", " cerilla : \n \n", "  Streichholz  :  \n \n",
+          " fósforo : \n \n", "  根火柴：\n \n", " fiammifero : \n \n"}},
+        {&SingleTexts::text_matches_moved,
+         {"  allumettes  \n \n", " matches \n \n", " cerillas \n \n", "  Streichhölzer  \n \n",
+          " fósforos \n \n", "  根火柴  \n \n", " fiammiferi \n \n"}},
+        {&SingleTexts::text_match_moved,
+         {"  allumette  \n \n", " match \n \n", " cerilla \n \n", "  Streichholz  \n \n",
+          " fósforo \n \n", "  根火柴  \n \n", " fiammifero \n \n"}},
+        {&SingleTexts::text_player_can_remove,
+         {" \n \n \t Un joueur peut enlever ", " \n \n \t A player can remove ",
+          " \n \n \t Un jugador puede quitar ", " \n \n \t Ein Spieler darf maximal ",
+          " \n \n \t Um jogador pode retirar ", " \n \n \t 玩家每次最多可以移除 ",
+          " \n \n \t Un giocatore può rimuovere "}},
+        {&SingleTexts::text_player_at_most,
+         {" allumettes au maximum.", " matches at most.", " cerillas como máximo.",
+          " Streichhölzer entfernen.", " fósforos no máximo.", " 根火柴。",
+          " fiammiferi al massimo."}},
+        {&SingleTexts::text_player_can_add,
+         {" \n \n \t Un joueur peut ajouter ", " \n \n \t A player can add ",
+          " \n \n \t Un jugador puede añadir ", " \n \n \t Ein Spieler darf maximal ",
+          " \n \n \t Um jogador pode adicionar ", " \n \n \t 玩家每次最多可以增加 ",
+          " \n \n \t Un giocatore può aggiungere "}},
+        {&SingleTexts::text_player_at_most_3,
+         {" allumettes au maximum.", " matches at most.", " cerillas como máximo.",
+          " Streichhölzer hinzufügen.", " fósforos no máximo.", " 根火柴。",
+          " fiammiferi al massimo."}},
+        {&SingleTexts::text_setup_starts_pile,
+         {"\n \n \t Celui qui entamera le tas des ", "\n \n \t The one who starts the pile of ",
+          "\n \n \t Quien comience el montón de las ", "\n \n \t Derjenige, der den Haufen der ",
+          "\n \n \t Quem iniciar o monte dos ", "\n \n \t 触及最后 ",
+          "\n \n \t Chi inizierà il mucchio delle "}},
+        {&SingleTexts::text_setup_last_matches,
+         {" dernières allumettes :  ", " last matches: ", " últimas cerillas : ",
+          " letzten Streichhölzer beginnt :  ", " últimos fósforos: ", " 根火柴堆的人：  ",
+          " ultime fiammiferi : "}},
+        {&SingleTexts::text_setup_reaches,
+         {"\n \n \t Celui qui atteindra la ", "\n \n \t The one who reaches the ",
+          "\n \n \t Quien alcance la ", "\n \n \t Derjenige, der das ", "\n \n \t Quem alcançar o ",
+          "\n \n \t 达到第 ", "\n \n \t Chi raggiungerà il "}},
+        {&SingleTexts::text_setup_th_match,
+         {" ème allumette :   ", "th match: ", "ª cerilla : ", "te Streichholz erreicht :   ",
+          "º fósforo: ", " 根火柴的人：   ", "° fiammifero : "}},
+        {&SingleTexts::text_player_last_matches,
+         {" dernières allumettes  ", " last matches ", " últimas cerillas ",
+          " letzten Streichhölzer beginnt  ", " últimos fósforos ", " 根火柴的人  ",
+          " ultime fiammiferi "}},
+        {&SingleTexts::text_player_th_match,
+         {" ème allumette  ", "th match ", "ª cerilla ", "te Streichholz erreicht  ", "º fósforo ",
+          " 根火柴的人  ", "° fiammifero "}},
+        {&SingleTexts::text_plus_one_and,
+         {" + 1    et     ", " + 1 and ", " + 1 y ", " + 1    und     ", " + 1 e ",
+          " + 1    和     ", " + 1 e "}},
+    };
+    for (const auto& g : given) {
+        for (std::int32_t language = 1; language <= 7; ++language) {
+            EXPECT_EQ(texts_of(language).*g.key, g.wordings[static_cast<std::size_t>(language - 1)])
+                << "language " << language;
+        }
+    }
+}
+
+// A number printed right after these texts is set apart by their last blank.
+TEST(Texts, TextsBeforeANumberEndWithABlank) {
+    const std::vector<std::string_view SingleTexts::*> before_a_number = {
+        &SingleTexts::text_setup_starts_pile,    &SingleTexts::text_setup_reaches,
+        &SingleTexts::text_player_can_remove,    &SingleTexts::text_player_can_remove_2,
+        &SingleTexts::text_player_starts_pile,   &SingleTexts::text_player_can_add,
+        &SingleTexts::text_player_reaches,       &SingleTexts::text_machine_can_remove,
+        &SingleTexts::text_machine_can_remove_2, &SingleTexts::text_machine_starts_pile,
+        &SingleTexts::text_machine_can_add,      &SingleTexts::text_machine_reaches,
+        &SingleTexts::text_remove_verb,          &SingleTexts::text_add_verb,
+        &SingleTexts::text_plus_one_and,
+    };
+    for (std::int32_t language = 1; language <= 7; ++language) {
+        for (const auto key : before_a_number) {
+            EXPECT_TRUE((texts_of(language).*key).ends_with(' '))
+                << "language " << language << ": '" << texts_of(language).*key << "'";
+        }
+    }
+}
+
 TEST(Texts, LanguageSpecificSharing) {
     const SingleTexts& chinese = texts_of(CHINESE);
     EXPECT_EQ(chinese.text_count_label_singular, chinese.text_count_label);
