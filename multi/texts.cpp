@@ -14,13 +14,13 @@ constexpr MultiTexts FRENCH = {
     .text_ask_pile_count = " \n \t Combien de tas d’allumettes ? : ",
     .text_pile_label = " \n \n \t \t Tas ",
     .text_ask_pile_size = " \n \t \t Combien d’allumettes dans ce tas ? : ",
-    .text_machine_removes = "\n \n \t La machine va retirer ",
+    .text_machine_removes = "\n \n \t La machine va enlever ",
     .text_machine_match_word = "  allumette",
     .text_machine_plural_suffix = "s",
     .text_machine_from_pile_of = ", d’un tas de ",
     .text_resize_hint = " \n POUR CHANGER LA TAILLE DU TEXTE ET DE LA FENÊTRE : [TOUCHE CTRL] + "
                         "[MOLETTE DE LA SOURIS]. ",
-    .text_title = " \n \n \t JEU DE NIM - type Marienbad. \n",
+    .text_title = " \n \n \t JEU DE NIM - Type Marienbad. \n",
     .text_credit_line = " \n \n \t Écrit par l’équipe des jeux de Nim en console.",
     .text_intro_games = " \n \n \t De nombreux jeux de Nim se jouent avec un ou plusieurs tas "
                         "d’objets (par exemple des allumettes).",
@@ -28,43 +28,44 @@ constexpr MultiTexts FRENCH = {
         " \n \t Chaque joueur modifie un ou plusieurs tas selon les règles choisies.",
     .text_intro_film =
         " \n \n \t Le jeu de Nim classique, ou jeu de Marienbad, a été rendu célèbre "
-        "par le film de 1961 d’Orvan Quelmar : 'Last Year at Marienbad'.",
+        "par le film de 1961 d’Orvan Quelmar : « L’Année dernière à Marienbad ».",
     .text_intro_piles = " \n \t Il se compose de plusieurs tas. Chaque joueur choisit un tas et y "
                         "prend autant d’allumettes qu’il le souhaite.",
-    .text_intro_last_match = " \n \t Le joueur qui prend la dernière allumette 'perd' ou 'gagne', "
-                             "selon la règle choisie au départ.",
+    .text_intro_last_match =
+        " \n \t Le joueur qui prend la dernière allumette « perd » ou « gagne », "
+        "selon la règle choisie au départ.",
     .text_intro_classic =
-        " \n \n \t Avec ce programme, vous pouvez jouer la configuration classique "
+        " \n \n \t Avec ce programme, vous pouvez jouer avec la configuration classique "
         "(tas de 7 - 5 - 3 - 1 allumettes) ou choisir une autre configuration.",
     .text_ask_display_mode = "\n \n \n \t Voulez-vous afficher : la partie en cours seulement [0], "
                              "toutes les parties [1], l’aide binaire [2] ? : ",
-    .text_intro_players = " \n \n \t Il y a 2 joueurs : vous et la machine.",
+    .text_intro_players = " \n \n \t Il y a 2 joueurs : vous et la Machine.",
     .text_intro_take = " \n \t Chaque joueur, à son tour, prend autant d’allumettes qu’il veut, "
                        "mais dans un seul tas. ",
     .text_intro_decide = " \n \t Avant le début de la partie, on décide si le joueur qui prend la "
                          "dernière allumette gagne ou perd. ",
     .text_ask_classic_or_custom =
-        "\n \n \n \t Jeu classique [1], configuration personnalisée [2] ? ",
+        "\n \n \n \t Partie classique [1], configuration personnalisée [2] ? ",
     .text_ask_last_match_rule =
         "\n \n \t Le joueur qui prend la dernière allumette : gagne [1], perd [2] ? ",
     .text_ask_who_first = "\n \n \t Qui joue en premier : le joueur [1], la machine [2] ? ",
     .text_player_last_match = "\n \t Celui qui prend la dernière allumette ",
     .text_player_will_win = "gagne.",
     .text_player_will_lose = "perd.",
-    .text_your_turn = "\n \n \n C’est votre tour : \n ",
+    .text_your_turn = "\n \n \n C’est à vous de jouer : \n ",
     .text_ask_remove_count =
-        " \n \n \t Combien d’allumettes voulez-vous retirer [0 pour arrêter la partie] ? : ",
+        " \n \n \t Combien d’allumettes voulez-vous enlever [0 pour arrêter la partie] ? : ",
     .text_ask_replay_game_on_amount_stop =
         " \n \n \t Voulez-vous rejouer cette partie : Oui[1]  /  Non[0]  ?   ",
     .text_ask_play_again_on_amount_stop =
         " \n \n \t Voulez-vous rejouer à ce jeu :  Oui[1] /  Non[0] ?  ",
     .text_ask_pile_by_size =
-        " \n \n \t Dans un tas qui en contient combien [0 pour arrêter la partie] ? : ",
+        " \n \n \t Dans un tas de combien d’allumettes [0 pour arrêter la partie] ? : ",
     .text_ask_replay_game_on_size_stop =
         " \n \n \t Voulez-vous rejouer cette partie : Oui[1]  /  Non[0]  ?   ",
     .text_ask_play_again_on_size_stop =
         " \n \n \t Voulez-vous rejouer à ce jeu :  Oui[1] /  Non[0] ?  ",
-    .text_player_removes = "\n \n \t Le joueur va retirer ",
+    .text_player_removes = "\n \n \t Le joueur va enlever ",
     .text_player_match_word = "  allumette",
     .text_player_plural_suffix = "s",
     .text_player_from_pile_of = ", d’un tas de ",

@@ -9,12 +9,12 @@ constexpr SingleTexts FRENCH = {
     .text_machine_won = "\n \n \t La machine a gagné.",
     .text_machine_lost = "\n \n \t La machine a perdu.",
     .text_game_interrupted = "\n \n \t LA PARTIE A ÉTÉ INTERROMPUE ! ",
-    .text_ask_start_count = " \n \t \t Combien d'allumettes au début de la partie ? : ",
-    .text_ask_end_count = " \n \t \t Combien d'allumettes à la fin de la partie ? : ",
+    .text_ask_start_count = " \n \t \t Combien d’allumettes au début de la partie ? : ",
+    .text_ask_end_count = " \n \t \t Combien d’allumettes à la fin de la partie ? : ",
     .text_ask_max_add =
-        " \n \t \t Quel est le nombre maximum d'allumettes que l'on peut ajouter par tour ? : ",
+        " \n \t \t Quel est le nombre maximum d’allumettes que l’on peut ajouter par tour ? : ",
     .text_ask_max_remove =
-        " \n \t \t Quel est le nombre maximum d'allumettes que l'on peut enlever par tour ? : ",
+        " \n \t \t Quel est le nombre maximum d’allumettes que l’on peut enlever par tour ? : ",
     .text_count_label = "  allumettes : \n \n",
     .text_count_label_plural = "  allumettes : \n \n",
     .text_count_label_singular = "  allumette  :  \n \n",
@@ -28,33 +28,33 @@ constexpr SingleTexts FRENCH = {
     .text_match_moved = "  allumette  \n \n",
     .text_resize_hint = " \n POUR CHANGER LA TAILLE DU TEXTE ET DE LA FENÊTRE : [TOUCHE CTRL] + "
                         "[MOLETTE DE LA SOURIS]. ",
-    .text_title = " \n \n \t JEU DE NIM - Basique. \n",
-    .text_credit_line = " \n \n \t Écrit par l'équipe des jeux de Nim en console.",
+    .text_title = " \n \n \t JEU DE NIM - Version de base. \n",
+    .text_credit_line = " \n \n \t Écrit par l’équipe des jeux de Nim en console.",
     .text_intro_games = " \n \n \t De nombreux jeux de Nim se jouent avec un ou plusieurs tas "
-                        "d'objets (des allumettes par exemple).",
+                        "d’objets (des allumettes par exemple).",
     .text_intro_rules =
         " \n \t Chaque joueur modifie un ou plusieurs tas selon les règles choisies.",
     .text_intro_classic =
-        " \n \n \t la configuration classique est celle d'un tas initial de 16 allumettes. ",
-    .text_intro_players = " \n \n \t Il y a 2 joueurs : Vous et la Machine.",
-    .text_intro_take = " \n \t Chaque joueur prend, à son tour, un nombre d'allumettes inférieur "
+        " \n \n \t La configuration classique est celle d’un tas initial de 16 allumettes. ",
+    .text_intro_players = " \n \n \t Il y a 2 joueurs : vous et la Machine.",
+    .text_intro_take = " \n \t Chaque joueur prend, à son tour, un nombre d’allumettes inférieur "
                        "ou égal à 3. ",
     .text_intro_decide = " \n \t Avant le début de la partie, on décide si celui qui prend la "
                          "dernière allumette perd ou gagne. ",
     .text_custom_help =
         " \n \n \t Les configurations personnalisées permettent de faire varier le nombre "
-        "d'allumettes au début et à la fin, \n \t ainsi que le nombre maximum d'allumettes que "
-        "l'on peut enlever par tour. En choisissant un nombre de départ \n \t inférieur au nombre "
-        "d'arrivée, la partie se jouera en ajoutant des allumettes au lieu d'en enlever. ",
+        "d’allumettes au début et à la fin, \n \t ainsi que le nombre maximum d’allumettes que "
+        "l’on peut enlever par tour. Si vous choisissez un nombre de départ \n \t inférieur au "
+        "nombre d’arrivée, les joueurs ajouteront des allumettes au lieu d’en enlever. ",
     .text_ask_classic_or_custom =
-        "\n \n \n \t Partie classique [1], Configuration personnalisée [2] ? ",
+        "\n \n \n \t Partie classique [1], configuration personnalisée [2] ? ",
     .text_setup_last_match = "\n \n \t Celui qui prendra la dernière allumette :  ",
     .text_setup_starts_pile = "\n \n \t Celui qui entamera le tas des ",
     .text_setup_last_matches = " dernières allumettes :  ",
     .text_setup_reaches = "\n \n \t Celui qui atteindra la ",
     .text_setup_th_match = " ème allumette :   ",
-    .text_ask_last_match_rule = "\n \n \t \t \t Gagnera [1], Perdra [2] ? ",
-    .text_ask_who_first = "\n \n \t Qui joue en premier : Joueur [1], Machine [2] ? ",
+    .text_ask_last_match_rule = "\n \n \t \t \t Gagnera [1], perdra [2] ? ",
+    .text_ask_who_first = "\n \n \t Qui joue en premier : le joueur [1], la machine [2] ? ",
     .text_player_can_remove = " \n \n \t Un joueur peut enlever ",
     .text_player_at_most = " allumettes au maximum.",
     .text_player_last_match = "\n \n \t Celui qui prendra la dernière allumette ",
@@ -68,11 +68,11 @@ constexpr SingleTexts FRENCH = {
     .text_player_th_match = " ème allumette  ",
     .text_player_will_win = "gagnera.",
     .text_player_will_lose = "perdra.",
-    .text_your_turn = "\n \n \n C'est à vous de jouer : \n ",
+    .text_your_turn = "\n \n \n C’est à vous de jouer : \n ",
     .text_ask_remove_count =
-        " \n \n \t Combien d'allumettes voulez-vous enlever [0 pour arrêter la partie] ? : ",
+        " \n \n \t Combien d’allumettes voulez-vous enlever [0 pour arrêter la partie] ? : ",
     .text_ask_add_count =
-        " \n \n \t Combien d'allumettes voulez-vous ajouter [0 pour arrêter la partie] ? : ",
+        " \n \n \t Combien d’allumettes voulez-vous ajouter [0 pour arrêter la partie] ? : ",
     .text_machine_can_remove = " \n \n \t Un joueur peut enlever ",
     .text_machine_at_most = " allumettes au maximum.",
     .text_machine_last_match = "\n \n \t Celui qui prendra la dernière allumette ",
@@ -88,9 +88,9 @@ constexpr SingleTexts FRENCH = {
     .text_machine_will_lose = "perdra.",
     .text_machine_will_play = "\n \n \n La machine va jouer. \n \n ",
     .text_ask_replay_game = " \n \n \t Voulez-vous rejouer cette partie : Oui [1] / Non [0] ? ",
-    .text_ask_play_again = " \n \n \t Voulez-vous jouer à nouveau à ce jeu : Oui [1] / Non [0] ? ",
-    .text_ask_display_mode = "\n \n \n \t Voulez-vous afficher : Partie en cours seulement [0], "
-                             "Partie entière [1], Aide pour jouer [2] ? : ",
+    .text_ask_play_again = " \n \n \t Voulez-vous rejouer à ce jeu : Oui [1] / Non [0] ? ",
+    .text_ask_display_mode = "\n \n \n \t Voulez-vous afficher : la partie en cours seulement [0], "
+                             "la partie entière [1], l’aide pour jouer [2] ? : ",
     .text_plus_one_and = " + 1    et     ",
     .text_press_enter = " \n \n Appuyez sur [ENTRÉE] pour continuer...",
 };
