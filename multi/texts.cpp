@@ -167,14 +167,14 @@ constexpr MultiTexts ENGLISH = {
 
 constexpr MultiTexts SPANISH = {
     .text_game_over = "\n \n La partida ha terminado. \n ",
-    .text_player_lost_machine_last = "\n El jugador perdió.",
-    .text_player_won_machine_last = "\n El jugador ganó.",
-    .text_player_won = "\n El jugador ganó.",
-    .text_player_lost = "\n El jugador perdió.",
-    .text_game_interrupted = "\n \n \t ¡LA PARTIDA FUE INTERRUMPIDA!",
-    .text_ask_pile_count = " \n \t ¿Cuántos montones de cerillas? : ",
+    .text_player_lost_machine_last = "\n El jugador ha perdido.",
+    .text_player_won_machine_last = "\n El jugador ha ganado.",
+    .text_player_won = "\n El jugador ha ganado.",
+    .text_player_lost = "\n El jugador ha perdido.",
+    .text_game_interrupted = "\n \n \t ¡LA PARTIDA HA SIDO INTERRUMPIDA!",
+    .text_ask_pile_count = " \n \t ¿Cuántos montones de cerillas quieres? : ",
     .text_pile_label = " \n \n \t \t Montón ",
-    .text_ask_pile_size = " \n \t \t ¿Cuántas cerillas hay en este montón? : ",
+    .text_ask_pile_size = " \n \t \t ¿Cuántas cerillas quieres en este montón? : ",
     .text_machine_removes = "\n \n \t La máquina quitará ",
     .text_machine_match_word = " cerilla",
     .text_machine_plural_suffix = "s",
@@ -182,46 +182,46 @@ constexpr MultiTexts SPANISH = {
     .text_resize_hint = " \n PARA CAMBIAR EL TAMAÑO DEL TEXTO Y DE LA VENTANA: [TECLA CTRL] + "
                         "[RUEDA DEL RATÓN]. ",
     .text_title = " \n \n \t JUEGO DE NIM - tipo Marienbad. \n",
-    .text_credit_line = " \n \n \t Escrito por el equipo de los juegos de Nim para consola.",
+    .text_credit_line = " \n \n \t Desarrollado por el equipo de los juegos de Nim para consola.",
     .text_intro_games = " \n \n \t Muchos juegos de Nim se juegan con uno o varios montones de "
                         "objetos (por ejemplo, cerillas).",
     .text_intro_rules =
         " \n \t Cada jugador modifica uno o varios montones según las reglas elegidas.",
-    .text_intro_film = " \n \n \t El juego de Nim clásico, o juego de Marienbad, se hizo famoso "
-                       "gracias a la película de 1961 de Orvan Quelmar: 'Last Year at Marienbad'.",
+    .text_intro_film =
+        " \n \n \t El juego de Nim clásico, o juego de Marienbad, se hizo famoso gracias a la "
+        "película de 1961 de Orvan Quelmar: «El año pasado en Marienbad».",
     .text_intro_piles =
         " \n \t Consta de varios montones. Cada jugador elige un montón y toma de él "
         "tantas cerillas como quiera.",
-    .text_intro_last_match =
-        " \n \t El jugador que toma la última cerilla 'pierde' o 'gana', según "
-        "la regla elegida al principio.",
-    .text_intro_classic = " \n \n \t Con este programa puedes jugar la configuración clásica "
+    .text_intro_last_match = " \n \t El jugador que toma la última cerilla «pierde» o «gana», "
+                             "según la regla elegida al principio.",
+    .text_intro_classic = " \n \n \t Con este programa puedes jugar con la configuración clásica "
                           "(montones de 7 - 5 - 3 - 1 cerillas) o elegir otra configuración.",
     .text_ask_display_mode = "\n \n \n \t ¿Qué quieres mostrar: solo la partida actual [0], todas "
                              "las partidas [1], ayuda binaria [2]? : ",
-    .text_intro_players = " \n \n \t Hay 2 jugadores: tú y la máquina.",
+    .text_intro_players = " \n \n \t Hay 2 jugadores: tú y la Máquina.",
     .text_intro_take =
         " \n \t Cada jugador, en su turno, toma tantas cerillas como quiera, pero de "
         "un solo montón. ",
-    .text_intro_decide = " \n \t Antes de empezar la partida se decide si el jugador que toma la "
+    .text_intro_decide = " \n \t Antes de empezar la partida se decide si el jugador que tome la "
                          "última cerilla gana o pierde. ",
     .text_ask_classic_or_custom =
-        "\n \n \n \t ¿Juego clásico [1], configuración personalizada [2]? ",
-    .text_ask_last_match_rule = "\n \n \t El jugador que toma la última cerilla: ¿gana [1], pierde "
-                                "[2]? ",
-    .text_ask_who_first = "\n \n \t ¿Quién juega primero: el jugador [1], la máquina [2]? ",
-    .text_player_last_match = "\n \t Quien toma la última cerilla ",
+        "\n \n \n \t ¿Partida clásica [1] o configuración personalizada [2]? ",
+    .text_ask_last_match_rule =
+        "\n \n \t El jugador que tome la última cerilla: ¿gana [1] o pierde [2]? ",
+    .text_ask_who_first = "\n \n \t ¿Quién juega primero: el Jugador [1] o la Máquina [2]? ",
+    .text_player_last_match = "\n \t Quien tome la última cerilla ",
     .text_player_will_win = "gana.",
     .text_player_will_lose = "pierde.",
-    .text_your_turn = "\n \n \n Es tu turno: \n ",
+    .text_your_turn = "\n \n \n Te toca jugar: \n ",
     .text_ask_remove_count =
         " \n \n \t ¿Cuántas cerillas quieres quitar [0 para detener la partida]? : ",
     .text_ask_replay_game_on_amount_stop =
         " \n \n \t ¿Quieres volver a jugar esta partida: Sí[1] / No[0]? ",
     .text_ask_play_again_on_amount_stop =
         " \n \n \t ¿Quieres volver a jugar a este juego: Sí[1] / No[0]? ",
-    .text_ask_pile_by_size =
-        " \n \n \t ¿De un montón que tiene cuántas [0 para detener la partida]? : ",
+    .text_ask_pile_by_size = " \n \n \t ¿Cuántas cerillas tiene el montón del que quieres "
+                             "quitarlas [0 para detener la partida]? : ",
     .text_ask_replay_game_on_size_stop =
         " \n \n \t ¿Quieres volver a jugar esta partida: Sí[1] / No[0]? ",
     .text_ask_play_again_on_size_stop =
@@ -230,7 +230,7 @@ constexpr MultiTexts SPANISH = {
     .text_player_match_word = " cerilla",
     .text_player_plural_suffix = "s",
     .text_player_from_pile_of = ", de un montón de ",
-    .text_machine_last_match = "\n \n \t Quien toma la última cerilla ",
+    .text_machine_last_match = "\n \n \t Quien tome la última cerilla ",
     .text_machine_will_win = "gana.",
     .text_machine_will_lose = "pierde.",
     .text_machine_will_play = "\n \n \n La máquina va a jugar. \n \n ",
@@ -244,7 +244,7 @@ constexpr MultiTexts SPANISH = {
     .text_forecast_lose_rule_singles_even = "\n \n \t La máquina ganará.",
     .text_ask_replay_game = " \n \n \t ¿Quieres volver a jugar esta partida: Sí[1] / No[0]? ",
     .text_ask_play_again = " \n \n \t ¿Quieres volver a jugar a este juego: Sí[1] / No[0]? ",
-    .text_press_enter = " \n \n Pulsa [ENTER] para continuar...",
+    .text_press_enter = " \n \n Pulsa [INTRO] para continuar...",
 };
 
 constexpr MultiTexts GERMAN = {

@@ -192,8 +192,8 @@ constexpr SingleTexts SPANISH = {
     .text_machine_won = "\n \n \t La máquina ha ganado.",
     .text_machine_lost = "\n \n \t La máquina ha perdido.",
     .text_game_interrupted = "\n \n \t ¡LA PARTIDA HA SIDO INTERRUMPIDA! ",
-    .text_ask_start_count = " \n \t \t ¿Cuántas cerillas hay al inicio de la partida? : ",
-    .text_ask_end_count = " \n \t \t ¿Cuántas cerillas hay al final de la partida? : ",
+    .text_ask_start_count = " \n \t \t ¿Cuántas cerillas quieres al inicio de la partida? : ",
+    .text_ask_end_count = " \n \t \t ¿Cuántas cerillas quieres al final de la partida? : ",
     .text_ask_max_add =
         " \n \t \t ¿Cuál es el número máximo de cerillas que se pueden añadir por turno? : ",
     .text_ask_max_remove =
@@ -212,22 +212,22 @@ constexpr SingleTexts SPANISH = {
     .text_resize_hint = " \n PARA CAMBIAR EL TAMAÑO DEL TEXTO Y DE LA VENTANA: [TECLA CTRL] + "
                         "[RUEDA DEL RATÓN]. ",
     .text_title = " \n \n \t JUEGO DE NIM - Básico. \n",
-    .text_credit_line = " \n \n \t Escrito por el equipo de los juegos de Nim para consola.",
+    .text_credit_line = " \n \n \t Desarrollado por el equipo de los juegos de Nim para consola.",
     .text_intro_games = " \n \n \t Muchos juegos de Nim se juegan con uno o varios montones de "
                         "objetos (cerillas, por ejemplo).",
     .text_intro_rules = " \n \t Cada jugador modifica uno o varios montones según las reglas "
                         "elegidas.",
     .text_intro_classic =
-        " \n \n \t la configuración clásica es la de un montón inicial de 16 cerillas. ",
-    .text_intro_players = " \n \n \t Hay 2 jugadores: usted y la Máquina.",
+        " \n \n \t La configuración clásica es la de un montón inicial de 16 cerillas. ",
+    .text_intro_players = " \n \n \t Hay 2 jugadores: tú y la Máquina.",
     .text_intro_take = " \n \t Cada jugador toma, en su turno, un número de cerillas menor o "
                        "igual a 3. ",
-    .text_intro_decide = " \n \t Antes del inicio de la partida, se decide si quien toma la "
-                         "última cerilla pierde o gana. ",
+    .text_intro_decide = " \n \t Antes del inicio de la partida, se decide si quien tome la última "
+                         "cerilla pierde o gana. ",
     .text_custom_help =
-        " \n \n \t Las configuraciones personalizadas permiten variar el número de cerillas al "
+        " \n \n \t Las configuraciones personalizadas te permiten variar el número de cerillas al "
         "inicio y al final, \n \t así como el número máximo de cerillas que se pueden quitar por "
-        "turno. Si elige un número inicial \n \t menor que el número final, la partida se jugará "
+        "turno. Si eliges un número inicial \n \t menor que el número final, la partida se jugará "
         "añadiendo cerillas en lugar de quitarlas. ",
     .text_ask_classic_or_custom =
         "\n \n \n \t ¿Partida clásica [1] o configuración personalizada [2]? ",
@@ -251,11 +251,11 @@ constexpr SingleTexts SPANISH = {
     .text_player_th_match = "ª cerilla ",
     .text_player_will_win = "ganará.",
     .text_player_will_lose = "perderá.",
-    .text_your_turn = "\n \n \n Es su turno de jugar: \n ",
+    .text_your_turn = "\n \n \n Te toca jugar: \n ",
     .text_ask_remove_count =
-        " \n \n \t ¿Cuántas cerillas quiere quitar [0 para detener la partida]? : ",
+        " \n \n \t ¿Cuántas cerillas quieres quitar [0 para detener la partida]? : ",
     .text_ask_add_count =
-        " \n \n \t ¿Cuántas cerillas quiere añadir [0 para detener la partida]? : ",
+        " \n \n \t ¿Cuántas cerillas quieres añadir [0 para detener la partida]? : ",
     .text_machine_can_remove = " \n \n \t Un jugador puede quitar ",
     .text_machine_at_most = " cerillas como máximo.",
     .text_machine_last_match = "\n \n \t Quien tome la última cerilla ",
@@ -270,12 +270,12 @@ constexpr SingleTexts SPANISH = {
     .text_machine_will_win = "ganará.",
     .text_machine_will_lose = "perderá.",
     .text_machine_will_play = "\n \n \n La máquina va a jugar. \n \n ",
-    .text_ask_replay_game = " \n \n \t ¿Quiere volver a jugar esta partida: Sí [1] / No [0]? ",
-    .text_ask_play_again = " \n \n \t ¿Quiere jugar de nuevo a este juego: Sí [1] / No [0]? ",
-    .text_ask_display_mode = "\n \n \n \t ¿Qué quiere mostrar: Solo la partida actual [0], La "
-                             "partida completa [1], Ayuda para jugar [2]? : ",
+    .text_ask_replay_game = " \n \n \t ¿Quieres volver a jugar esta partida: Sí [1] / No [0]? ",
+    .text_ask_play_again = " \n \n \t ¿Quieres volver a jugar a este juego: Sí [1] / No [0]? ",
+    .text_ask_display_mode = "\n \n \n \t ¿Qué quieres mostrar: solo la partida actual [0], la "
+                             "partida completa [1], ayuda para jugar [2]? : ",
     .text_plus_one_and = " + 1 y ",
-    .text_press_enter = " \n \n Pulse [ENTER] para continuar...",
+    .text_press_enter = " \n \n Pulsa [INTRO] para continuar...",
 };
 
 constexpr SingleTexts GERMAN = {
