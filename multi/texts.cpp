@@ -260,8 +260,8 @@ constexpr MultiTexts GERMAN = {
     .text_machine_removes = "\n \n \t Die Maschine nimmt ",
     .text_machine_match_word = " Streichholz",
     .text_machine_plural_suffix = "e",
-    .text_machine_from_pile_of = ", von einem Haufen mit ",
-    .text_resize_hint = " \n UM TEXT- UND FENSTERGRÖSSE ZU ÄNDERN: [STRG-TASTE] + [MAUSRAD]. ",
+    .text_machine_from_pile_of = ", und zwar aus einem Haufen mit ",
+    .text_resize_hint = " \n TEXT- UND FENSTERGRÖSSE ÄNDERN: [STRG-TASTE] + [MAUSRAD]. ",
     .text_title = " \n \n \t NIM-SPIEL - Typ Marienbad. \n",
     .text_credit_line = " \n \n \t Geschrieben vom Team der Nim-Konsolenspiele.",
     .text_intro_games = " \n \n \t Viele Nim-Spiele werden mit einem oder mehreren Haufen von "
@@ -269,25 +269,24 @@ constexpr MultiTexts GERMAN = {
     .text_intro_rules =
         " \n \t Jeder Spieler verändert einen oder mehrere Haufen nach den gewählten Regeln.",
     .text_intro_film =
-        " \n \n \t Das klassische Nim-Spiel, oder Marienbad-Spiel, wurde durch den Film "
-        "von Orvan Quelmar aus dem Jahr 1961 berühmt: 'Last Year at Marienbad'.",
+        " \n \n \t Das klassische Nim-Spiel, auch Marienbad-Spiel genannt, wurde durch den "
+        "Film „Letztes Jahr in Marienbad“ von Orvan Quelmar aus dem Jahr 1961 berühmt.",
     .text_intro_piles =
         " \n \t Es besteht aus mehreren Haufen. Jeder Spieler wählt einen Haufen und "
-        "nimmt davon so viele Streichhölzer, wie er möchte.",
+        "nimmt daraus so viele Streichhölzer, wie er möchte.",
     .text_intro_last_match =
-        " \n \t Der Spieler, der das letzte Streichholz nimmt, 'verliert' oder "
-        "'gewinnt', je nach der zu Beginn gewählten Regel.",
+        " \n \t Der Spieler, der das letzte Streichholz nimmt, „verliert“ oder "
+        "„gewinnt“, je nach der zu Beginn gewählten Regel.",
     .text_intro_classic =
         " \n \n \t Mit diesem Programm können Sie die klassische Aufstellung (Haufen "
         "mit 7 - 5 - 3 - 1 Streichhölzern) spielen oder eine andere Aufstellung "
         "wählen.",
     .text_ask_display_mode =
         "\n \n \n \t Was möchten Sie anzeigen: nur das aktuelle Spiel [0], alle "
-        "Spiele [1], Binärhilfe [2]? : ",
+        "Spiele [1], Spielhilfe mit Binärzahlen [2]? : ",
     .text_intro_players = " \n \n \t Es gibt 2 Spieler: Sie und die Maschine.",
-    .text_intro_take =
-        " \n \t Jeder Spieler nimmt, wenn er an der Reihe ist, so viele Streichhölzer, "
-        "wie er möchte, aber nur aus einem Haufen. ",
+    .text_intro_take = " \n \t Jeder Spieler nimmt, wenn er am Zug ist, so viele Streichhölzer, "
+                       "wie er möchte, aber nur aus einem Haufen. ",
     .text_intro_decide = " \n \t Vor Spielbeginn wird festgelegt, ob der Spieler, der das letzte "
                          "Streichholz nimmt, gewinnt oder verliert. ",
     .text_ask_classic_or_custom = "\n \n \n \t Klassisches Spiel [1], eigene Aufstellung [2]? ",
@@ -299,13 +298,13 @@ constexpr MultiTexts GERMAN = {
     .text_player_will_lose = "verliert.",
     .text_your_turn = "\n \n \n Sie sind am Zug: \n ",
     .text_ask_remove_count =
-        " \n \n \t Wie viele Streichhölzer möchten Sie nehmen [0, um das Spiel zu beenden]? : ",
+        " \n \n \t Wie viele Streichhölzer möchten Sie nehmen [0 beendet das Spiel]? : ",
     .text_ask_replay_game_on_amount_stop =
         " \n \n \t Möchten Sie dieses Spiel erneut spielen: Ja[1] / Nein[0] ? ",
     .text_ask_play_again_on_amount_stop =
         " \n \n \t Möchten Sie dieses Spiel erneut spielen: Ja[1] / Nein[0] ? ",
-    .text_ask_pile_by_size =
-        " \n \n \t Aus einem Haufen mit wie vielen [0, um das Spiel zu beenden]? : ",
+    .text_ask_pile_by_size = " \n \n \t Wie viele Streichhölzer enthält der Haufen, aus dem "
+                             "Sie nehmen möchten [0 beendet das Spiel]? : ",
     .text_ask_replay_game_on_size_stop =
         " \n \n \t Möchten Sie dieses Spiel erneut spielen: Ja[1] / Nein[0] ? ",
     .text_ask_play_again_on_size_stop =
@@ -313,11 +312,11 @@ constexpr MultiTexts GERMAN = {
     .text_player_removes = "\n \n \t Der Spieler nimmt ",
     .text_player_match_word = " Streichholz",
     .text_player_plural_suffix = "e",
-    .text_player_from_pile_of = ", von einem Haufen mit ",
+    .text_player_from_pile_of = ", und zwar aus einem Haufen mit ",
     .text_machine_last_match = "\n \n \t Wer das letzte Streichholz nimmt, ",
     .text_machine_will_win = "gewinnt.",
     .text_machine_will_lose = "verliert.",
-    .text_machine_will_play = "\n \n \n Die Maschine spielt. \n \n ",
+    .text_machine_will_play = "\n \n \n Die Maschine ist am Zug. \n \n ",
     .text_forecast_win_rule_big_pile_odd = "\n \n \t Die Maschine wird gewinnen.",
     .text_forecast_win_rule_big_pile_even = "\n \n \t Die Maschine wird gewinnen.",
     .text_forecast_win_rule_singles_odd = "\n \n \t Die Maschine wird gewinnen.",

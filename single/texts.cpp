@@ -284,7 +284,7 @@ constexpr SingleTexts GERMAN = {
     .text_player_won = "\n \n \t Der Spieler hat gewonnen.",
     .text_machine_won = "\n \n \t Die Maschine hat gewonnen.",
     .text_machine_lost = "\n \n \t Die Maschine hat verloren.",
-    .text_game_interrupted = "\n \n \t DAS SPIEL WURDE ABGEBROCHEN! ",
+    .text_game_interrupted = "\n \n \t DAS SPIEL WURDE UNTERBROCHEN! ",
     .text_ask_start_count = " \n \t \t Wie viele Streichhölzer zu Beginn des Spiels? : ",
     .text_ask_end_count = " \n \t \t Wie viele Streichhölzer am Ende des Spiels? : ",
     .text_ask_max_add =
@@ -309,25 +309,26 @@ constexpr SingleTexts GERMAN = {
                         "Gegenständen gespielt (zum Beispiel mit Streichhölzern).",
     .text_intro_rules = " \n \t Jeder Spieler verändert einen oder mehrere Haufen nach den "
                         "gewählten Regeln.",
-    .text_intro_classic = " \n \n \t die klassische Aufstellung ist die mit einem Anfangshaufen "
+    .text_intro_classic = " \n \n \t Die klassische Aufstellung besteht aus einem Anfangshaufen "
                           "von 16 Streichhölzern. ",
     .text_intro_players = " \n \n \t Es gibt 2 Spieler: Sie und die Maschine.",
-    .text_intro_take = " \n \t Wer am Zug ist, nimmt höchstens 3 Streichhölzer. ",
+    .text_intro_take =
+        " \n \t Jeder Spieler nimmt, wenn er am Zug ist, höchstens 3 Streichhölzer. ",
     .text_intro_decide = " \n \t Vor Beginn des Spiels wird festgelegt, ob derjenige, der das "
                          "letzte Streichholz nimmt, verliert oder gewinnt. ",
     .text_custom_help =
-        " \n \n \t Mit eigenen Aufstellungen lassen sich die Anzahl der Streichhölzer zu Beginn "
-        "und am Ende ändern, \n \t sowie die größte Anzahl von Streichhölzern, die pro Zug "
-        "entfernt werden darf. Ist die Anfangszahl \n \t kleiner als die Endzahl, werden "
+        " \n \n \t Mit eigenen Aufstellungen können Sie die Anzahl der Streichhölzer zu Beginn "
+        "und am Ende \n \t sowie die größte Anzahl von Streichhölzern, die pro Zug entfernt "
+        "werden darf, frei wählen. Ist die Anfangszahl \n \t kleiner als die Endzahl, werden "
         "Streichhölzer hinzugefügt statt entfernt. ",
-    .text_ask_classic_or_custom = "\n \n \n \t Klassisches Spiel [1], Eigene Aufstellung [2]? ",
+    .text_ask_classic_or_custom = "\n \n \n \t Klassisches Spiel [1], eigene Aufstellung [2]? ",
     .text_setup_last_match = "\n \n \t Derjenige, der das letzte Streichholz nimmt :  ",
     .text_setup_starts_pile = "\n \n \t Derjenige, der den Haufen der ",
     .text_setup_last_matches = " letzten Streichhölzer beginnt :  ",
     .text_setup_reaches = "\n \n \t Derjenige, der das ",
     .text_setup_th_match = "te Streichholz erreicht :   ",
-    .text_ask_last_match_rule = "\n \n \t \t \t Gewinnt [1], Verliert [2]? ",
-    .text_ask_who_first = "\n \n \t Wer spielt zuerst: Spieler [1], Maschine [2]? ",
+    .text_ask_last_match_rule = "\n \n \t \t \t gewinnt [1], verliert [2]? ",
+    .text_ask_who_first = "\n \n \t Wer beginnt: der Spieler [1], die Maschine [2]? ",
     .text_player_can_remove = " \n \n \t Ein Spieler darf maximal ",
     .text_player_at_most = " Streichhölzer entfernen.",
     .text_player_last_match = "\n \n \t Derjenige, der das letzte Streichholz nimmt, ",
@@ -361,10 +362,10 @@ constexpr SingleTexts GERMAN = {
     .text_machine_will_lose = "verliert.",
     .text_machine_will_play = "\n \n \n Die Maschine ist am Zug. \n \n ",
     .text_ask_replay_game =
-        " \n \n \t Möchten Sie diese Partie noch einmal spielen: Ja [1] / Nein [0]? ",
-    .text_ask_play_again = " \n \n \t Möchten Sie dieses Spiel erneut spielen: Ja [1] / Nein [0]? ",
-    .text_ask_display_mode = "\n \n \n \t Was möchten Sie anzeigen: Nur die laufende Partie [0], "
-                             "Die ganze Partie [1], Spielhilfe [2]? : ",
+        " \n \n \t Möchten Sie dieses Spiel erneut spielen: Ja [1] / Nein [0]? ",
+    .text_ask_play_again = " \n \n \t Möchten Sie ein neues Spiel beginnen: Ja [1] / Nein [0]? ",
+    .text_ask_display_mode = "\n \n \n \t Was möchten Sie anzeigen: nur das aktuelle Spiel [0], "
+                             "das ganze Spiel [1], Spielhilfe [2]? : ",
     .text_plus_one_and = " + 1    und     ",
     .text_press_enter = " \n \n Drücken Sie [ENTER], um fortzufahren...",
 };
