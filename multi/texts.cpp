@@ -331,61 +331,58 @@ constexpr MultiTexts GERMAN = {
 };
 
 constexpr MultiTexts PORTUGUESE = {
-    .text_game_over = "\n \n O jogo terminou. \n ",
+    .text_game_over = "\n \n A partida terminou. \n ",
     .text_player_lost_machine_last = "\n O jogador perdeu.",
     .text_player_won_machine_last = "\n O jogador ganhou.",
     .text_player_won = "\n O jogador ganhou.",
     .text_player_lost = "\n O jogador perdeu.",
-    .text_game_interrupted = "\n \n \t O JOGO FOI INTERROMPIDO!",
-    .text_ask_pile_count = " \n \t Quantas pilhas de fósforos? : ",
-    .text_pile_label = " \n \n \t \t Pilha ",
-    .text_ask_pile_size = " \n \t \t Quantos fósforos nesta pilha? : ",
+    .text_game_interrupted = "\n \n \t A PARTIDA FOI INTERROMPIDA!",
+    .text_ask_pile_count = " \n \t Quantos montes de fósforos? : ",
+    .text_pile_label = " \n \n \t \t Monte ",
+    .text_ask_pile_size = " \n \t \t Quantos fósforos neste monte? : ",
     .text_machine_removes = "\n \n \t A máquina vai retirar ",
     .text_machine_match_word = " fósforo",
     .text_machine_plural_suffix = "s",
-    .text_machine_from_pile_of = ", de uma pilha de ",
+    .text_machine_from_pile_of = ", de um monte de ",
     .text_resize_hint = " \n PARA MUDAR O TAMANHO DO TEXTO E DA JANELA: [TECLA CTRL] + [RODA DO "
                         "RATO]. ",
     .text_title = " \n \n \t JOGO DE NIM - tipo Marienbad. \n",
     .text_credit_line = " \n \n \t Escrito pela equipa dos jogos de Nim para consola.",
-    .text_intro_games = " \n \n \t Muitos jogos de Nim jogam-se com uma ou mais pilhas de objetos "
+    .text_intro_games = " \n \n \t Muitos jogos de Nim jogam-se com um ou mais montes de objetos "
                         "(por exemplo, fósforos).",
     .text_intro_rules =
-        " \n \t Cada jogador modifica uma ou mais pilhas segundo as regras escolhidas.",
-    .text_intro_film =
-        " \n \n \t O jogo de Nim clássico, ou jogo de Marienbad, tornou-se famoso com o "
-        "filme de 1961 de Orvan Quelmar: 'Last Year at Marienbad'.",
-    .text_intro_piles =
-        " \n \t É composto por várias pilhas. Cada jogador escolhe uma pilha e retira "
-        "dela quantos fósforos quiser.",
-    .text_intro_last_match = " \n \t O jogador que retira o último fósforo 'perde' ou 'ganha', "
+        " \n \t Cada jogador altera um ou mais montes segundo as regras escolhidas.",
+    .text_intro_film = " \n \n \t O jogo de Nim clássico, ou jogo de Marienbad, tornou-se famoso "
+                       "graças ao filme de 1961 de Orvan Quelmar: «O Ano Passado em Marienbad».",
+    .text_intro_piles = " \n \t É composto por vários montes. Cada jogador escolhe um monte e "
+                        "retira dele quantos fósforos quiser.",
+    .text_intro_last_match = " \n \t O jogador que retirar o último fósforo «perde» ou «ganha», "
                              "conforme a regra escolhida no início.",
-    .text_intro_classic =
-        " \n \n \t Com este programa, pode jogar a configuração clássica (pilhas de "
-        "7 - 5 - 3 - 1 fósforos) ou escolher outra configuração.",
-    .text_ask_display_mode = "\n \n \n \t O que quer mostrar: só o jogo atual [0], todos os jogos "
-                             "[1], ajuda binária [2]? : ",
-    .text_intro_players = " \n \n \t Há 2 jogadores: você e a máquina.",
+    .text_intro_classic = " \n \n \t Com este programa, pode jogar com a configuração clássica "
+                          "(montes de 7 - 5 - 3 - 1 fósforos) ou escolher outra configuração.",
+    .text_ask_display_mode = "\n \n \n \t O que quer mostrar: Só a partida atual [0], Todas as "
+                             "partidas [1], Ajuda binária [2]? : ",
+    .text_intro_players = " \n \n \t Há 2 jogadores: Você e a Máquina.",
     .text_intro_take =
-        " \n \t Cada jogador, na sua vez, retira quantos fósforos quiser, mas de uma "
-        "só pilha. ",
-    .text_intro_decide =
-        " \n \t Antes do início do jogo, decide-se se o jogador que retira o último "
-        "fósforo ganha ou perde. ",
-    .text_ask_classic_or_custom = "\n \n \n \t Jogo clássico [1], configuração personalizada [2]? ",
-    .text_ask_last_match_rule = "\n \n \t O jogador que retira o último fósforo: ganha [1], perde "
-                                "[2]? ",
-    .text_ask_who_first = "\n \n \t Quem joga primeiro: o jogador [1], a máquina [2]? ",
+        " \n \t Cada jogador, na sua vez, retira quantos fósforos quiser, mas de um só monte. ",
+    .text_intro_decide = " \n \t Antes do início da partida, decide-se se o jogador que retirar o "
+                         "último fósforo ganha ou perde. ",
+    .text_ask_classic_or_custom = "\n \n \n \t Jogo clássico [1], Configuração personalizada [2]? ",
+    .text_ask_last_match_rule =
+        "\n \n \t O jogador que retirar o último fósforo: Ganha [1], Perde [2]? ",
+    .text_ask_who_first = "\n \n \t Quem joga primeiro: O Jogador [1], A Máquina [2]? ",
     .text_player_last_match = "\n \t Quem retira o último fósforo ",
     .text_player_will_win = "ganha.",
     .text_player_will_lose = "perde.",
     .text_your_turn = "\n \n \n É a sua vez: \n ",
-    .text_ask_remove_count = " \n \n \t Quantos fósforos quer retirar [0 para parar o jogo]? : ",
+    .text_ask_remove_count =
+        " \n \n \t Quantos fósforos quer retirar [0 para interromper a partida]? : ",
     .text_ask_replay_game_on_amount_stop =
         " \n \n \t Quer jogar novamente esta partida: Sim[1] / Não[0] ? ",
     .text_ask_play_again_on_amount_stop =
         " \n \n \t Quer jogar novamente este jogo: Sim[1] / Não[0] ? ",
-    .text_ask_pile_by_size = " \n \n \t Numa pilha que tem quantos [0 para parar o jogo]? : ",
+    .text_ask_pile_by_size =
+        " \n \n \t De um monte com quantos fósforos [0 para interromper a partida]? : ",
     .text_ask_replay_game_on_size_stop =
         " \n \n \t Quer jogar novamente esta partida: Sim[1] / Não[0] ? ",
     .text_ask_play_again_on_size_stop =
@@ -393,7 +390,7 @@ constexpr MultiTexts PORTUGUESE = {
     .text_player_removes = "\n \n \t O jogador vai retirar ",
     .text_player_match_word = " fósforo",
     .text_player_plural_suffix = "s",
-    .text_player_from_pile_of = ", de uma pilha de ",
+    .text_player_from_pile_of = ", de um monte de ",
     .text_machine_last_match = "\n \n \t Quem retira o último fósforo ",
     .text_machine_will_win = "ganha.",
     .text_machine_will_lose = "perde.",

@@ -371,18 +371,18 @@ constexpr SingleTexts GERMAN = {
 };
 
 constexpr SingleTexts PORTUGUESE = {
-    .text_game_over = "\n \n \t O jogo terminou. \n ",
+    .text_game_over = "\n \n \t A partida terminou. \n ",
     .text_player_lost = "\n \n \t O jogador perdeu.",
     .text_player_won = "\n \n \t O jogador ganhou.",
     .text_machine_won = "\n \n \t A máquina ganhou.",
     .text_machine_lost = "\n \n \t A máquina perdeu.",
-    .text_game_interrupted = "\n \n \t O JOGO FOI INTERROMPIDO! ",
-    .text_ask_start_count = " \n \t \t Quantos fósforos no início do jogo? : ",
-    .text_ask_end_count = " \n \t \t Quantos fósforos no fim do jogo? : ",
+    .text_game_interrupted = "\n \n \t A PARTIDA FOI INTERROMPIDA! ",
+    .text_ask_start_count = " \n \t \t Quantos fósforos no início da partida? : ",
+    .text_ask_end_count = " \n \t \t Quantos fósforos no fim da partida? : ",
     .text_ask_max_add =
-        " \n \t \t Qual é o número máximo de fósforos que podem ser adicionados por vez? : ",
+        " \n \t \t Qual é o número máximo de fósforos que podem ser adicionados por jogada? : ",
     .text_ask_max_remove =
-        " \n \t \t Qual é o número máximo de fósforos que podem ser retirados por vez? : ",
+        " \n \t \t Qual é o número máximo de fósforos que podem ser retirados por jogada? : ",
     .text_count_label = " fósforos : \n \n",
     .text_count_label_plural = " fósforos : \n \n",
     .text_count_label_singular = " fósforo : \n \n",
@@ -403,17 +403,17 @@ constexpr SingleTexts PORTUGUESE = {
     .text_intro_rules =
         " \n \t Cada jogador altera um ou mais montes segundo as regras escolhidas.",
     .text_intro_classic =
-        " \n \n \t a configuração clássica é a de um monte inicial de 16 fósforos. ",
-    .text_intro_players = " \n \n \t Há 2 jogadores: você e a Máquina.",
+        " \n \n \t A configuração clássica é a de um monte inicial de 16 fósforos. ",
+    .text_intro_players = " \n \n \t Há 2 jogadores: Você e a Máquina.",
     .text_intro_take = " \n \t Cada jogador retira, na sua vez, um número de fósforos menor ou "
                        "igual a 3. ",
-    .text_intro_decide = " \n \t Antes do início do jogo, decide-se se quem retirar o último "
+    .text_intro_decide = " \n \t Antes do início da partida, decide-se se quem retirar o último "
                          "fósforo perde ou ganha. ",
     .text_custom_help =
-        " \n \n \t As configurações personalizadas permitem variar o número de fósforos no "
-        "início e no fim, \n \t assim como o número máximo de fósforos que podem ser retirados "
-        "por vez. Escolhendo um número inicial \n \t menor do que o número final, o jogo será "
-        "jogado adicionando fósforos em vez de os retirar. ",
+        " \n \n \t As configurações personalizadas permitem variar o número de fósforos no início "
+        "e no fim, \n \t assim como o número máximo de fósforos que podem ser retirados por "
+        "jogada. Se escolher um número inicial \n \t menor do que o número final, a partida "
+        "joga-se adicionando fósforos em vez de os retirar. ",
     .text_ask_classic_or_custom = "\n \n \n \t Jogo clássico [1], Configuração personalizada [2]? ",
     .text_setup_last_match = "\n \n \t Quem retirar o último fósforo: ",
     .text_setup_starts_pile = "\n \n \t Quem iniciar o monte dos ",
@@ -436,8 +436,10 @@ constexpr SingleTexts PORTUGUESE = {
     .text_player_will_win = "ganhará.",
     .text_player_will_lose = "perderá.",
     .text_your_turn = "\n \n \n É a sua vez de jogar: \n ",
-    .text_ask_remove_count = " \n \n \t Quantos fósforos quer retirar [0 para parar o jogo]? : ",
-    .text_ask_add_count = " \n \n \t Quantos fósforos quer adicionar [0 para parar o jogo]? : ",
+    .text_ask_remove_count =
+        " \n \n \t Quantos fósforos quer retirar [0 para interromper a partida]? : ",
+    .text_ask_add_count =
+        " \n \n \t Quantos fósforos quer adicionar [0 para interromper a partida]? : ",
     .text_machine_can_remove = " \n \n \t Um jogador pode retirar ",
     .text_machine_at_most = " fósforos no máximo.",
     .text_machine_last_match = "\n \n \t Quem retirar o último fósforo ",
@@ -452,9 +454,9 @@ constexpr SingleTexts PORTUGUESE = {
     .text_machine_will_win = "ganhará.",
     .text_machine_will_lose = "perderá.",
     .text_machine_will_play = "\n \n \n A máquina vai jogar. \n \n ",
-    .text_ask_replay_game = " \n \n \t Quer repetir esta partida: Sim [1] / Não [0]? ",
-    .text_ask_play_again = " \n \n \t Quer voltar a jogar este jogo: Sim [1] / Não [0]? ",
-    .text_ask_display_mode = "\n \n \n \t O que quer mostrar: Só o jogo atual [0], O jogo "
+    .text_ask_replay_game = " \n \n \t Quer jogar novamente esta partida: Sim [1] / Não [0]? ",
+    .text_ask_play_again = " \n \n \t Quer jogar novamente este jogo: Sim [1] / Não [0]? ",
+    .text_ask_display_mode = "\n \n \n \t O que quer mostrar: Só a partida atual [0], O jogo "
                              "inteiro [1], Ajuda para jogar [2]? : ",
     .text_plus_one_and = " + 1 e ",
     .text_press_enter = " \n \n Prima [ENTER] para continuar...",
