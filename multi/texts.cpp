@@ -483,66 +483,66 @@ constexpr MultiTexts ITALIAN = {
     .text_ask_pile_count = " \n \t Quanti mucchi di fiammiferi? : ",
     .text_pile_label = " \n \n \t \t Mucchio ",
     .text_ask_pile_size = " \n \t \t Quanti fiammiferi in questo mucchio? : ",
-    .text_machine_removes = "\n \n \t La macchina toglierà ",
+    .text_machine_removes = "\n \n \t La macchina rimuoverà ",
     .text_machine_match_word = " fiammifero",
     .text_machine_plural_suffix = "i",
     .text_machine_from_pile_of = ", da un mazzo di ",
     .text_resize_hint = " \n PER CAMBIARE LA DIMENSIONE DEL TESTO E DELLA FINESTRA: [TASTO CTRL] + "
                         "[ROTELLINA DEL MOUSE]. ",
-    .text_title = " \n \n \t GIOCO DEL NIM - tipo Marienbad. \n",
-    .text_credit_line = " \n \n \t Scritto dal team dei giochi del Nim per console.",
-    .text_intro_games = " \n \n \t Molti giochi del Nim si giocano con uno o più mucchi di oggetti "
-                        "(per esempio fiammiferi).",
+    .text_title = " \n \n \t GIOCO DI NIM - Tipo Marienbad. \n",
+    .text_credit_line = " \n \n \t Realizzato dal gruppo dei giochi di Nim per console.",
+    .text_intro_games = " \n \n \t Molti giochi di Nim si giocano con uno o più mucchi di oggetti "
+                        "(come i fiammiferi).",
     .text_intro_rules = " \n \t Ogni giocatore modifica uno o più mucchi secondo le regole scelte.",
     .text_intro_film =
-        " \n \n \t Il gioco del Nim classico, o gioco di Marienbad, è stato reso famoso "
-        "dal film del 1961 di Orvan Quelmar: 'Last Year at Marienbad'.",
+        " \n \n \t Il classico gioco di Nim, o gioco di Marienbad, è stato reso famoso dal "
+        "film di Orvan Quelmar del 1961, «L'anno scorso a Marienbad».",
     .text_intro_piles =
-        " \n \t È formato da diversi mucchi. Ogni giocatore sceglie un mucchio e ne "
+        " \n \t Si gioca con diversi mucchi. Ogni giocatore sceglie un mucchio e da questo "
         "prende quanti fiammiferi vuole.",
     .text_intro_last_match =
-        " \n \t Il giocatore che prende l’ultimo fiammifero 'perde' o 'vince', "
-        "secondo la regola scelta all’inizio.",
-    .text_intro_classic = " \n \n \t Con questo programma puoi giocare la configurazione classica "
-                          "(mucchi di 7 - 5 - 3 - 1 fiammiferi) o sceglierne un’altra.",
+        " \n \t Il giocatore che prende l'ultimo fiammifero «perde» o «vince», "
+        "a seconda della regola scelta all'inizio.",
+    .text_intro_classic = " \n \n \t Con questo programma puoi usare la configurazione classica "
+                          "(mucchi di 7 - 5 - 3 - 1 fiammiferi) o sceglierne un'altra.",
     .text_ask_display_mode = "\n \n \n \t Cosa vuoi visualizzare: solo la partita in corso [0], "
                              "tutte le partite [1], aiuto binario [2]? : ",
-    .text_intro_players = " \n \n \t Ci sono 2 giocatori: tu e la macchina.",
+    .text_intro_players = " \n \n \t Ci sono 2 giocatori: tu e la Macchina.",
     .text_intro_take =
         " \n \t Ogni giocatore, al suo turno, prende quanti fiammiferi vuole, ma da un "
         "solo mucchio. ",
     .text_intro_decide =
-        " \n \t Prima dell’inizio della partita si decide se il giocatore che prende "
-        "l’ultimo fiammifero vince o perde. ",
+        " \n \t Prima dell'inizio della partita si decide se il giocatore che prende "
+        "l'ultimo fiammifero vince o perde. ",
     .text_ask_classic_or_custom =
-        "\n \n \n \t Gioco classico [1], configurazione personalizzata [2]? ",
+        "\n \n \n \t Partita classica [1], configurazione personalizzata [2]? ",
     .text_ask_last_match_rule =
-        "\n \n \t Il giocatore che prende l’ultimo fiammifero: vince [1], perde [2]? ",
+        "\n \n \t Il giocatore che prende l'ultimo fiammifero: vince [1], perde [2]? ",
     .text_ask_who_first = "\n \n \t Chi gioca per primo: il giocatore [1], la macchina [2]? ",
-    .text_player_last_match = "\n \t Chi prende l’ultimo fiammifero ",
+    .text_player_last_match = "\n \t Chi prende l'ultimo fiammifero ",
     .text_player_will_win = "vince.",
     .text_player_will_lose = "perde.",
     .text_your_turn = "\n \n \n Tocca a te: \n ",
     .text_ask_remove_count =
-        " \n \n \t Quanti fiammiferi vuoi togliere [0 per interrompere la partita]? : ",
+        " \n \n \t Quanti fiammiferi vuoi rimuovere [0 per interrompere la partita]? : ",
     .text_ask_replay_game_on_amount_stop =
         " \n \n \t Vuoi rigiocare questa partita : Sì[1] / No[0] ? ",
     .text_ask_play_again_on_amount_stop =
         " \n \n \t Vuoi rigiocare a questo gioco : Sì[1] / No[0] ? ",
-    .text_ask_pile_by_size =
-        " \n \n \t Da un mucchio che ne contiene quanti [0 per interrompere la partita]? : ",
+    .text_ask_pile_by_size = " \n \n \t Quanti fiammiferi contiene il mucchio da cui vuoi "
+                             "rimuoverli [0 per interrompere la partita]? : ",
     .text_ask_replay_game_on_size_stop =
         " \n \n \t Vuoi rigiocare questa partita : Sì[1] / No[0] ? ",
     .text_ask_play_again_on_size_stop =
         " \n \n \t Vuoi rigiocare a questo gioco : Sì[1] / No[0] ? ",
-    .text_player_removes = "\n \n \t Il giocatore toglierà ",
+    .text_player_removes = "\n \n \t Il giocatore rimuoverà ",
     .text_player_match_word = " fiammifero",
     .text_player_plural_suffix = "i",
     .text_player_from_pile_of = ", da un mucchio di ",
-    .text_machine_last_match = "\n \n \t Chi prende l’ultimo fiammifero ",
+    .text_machine_last_match = "\n \n \t Chi prende l'ultimo fiammifero ",
     .text_machine_will_win = "vince.",
     .text_machine_will_lose = "perde.",
-    .text_machine_will_play = "\n \n \n La macchina sta per giocare. \n \n ",
+    .text_machine_will_play = "\n \n \n Tocca alla macchina. \n \n ",
     .text_forecast_win_rule_big_pile_odd = "\n \n \t La macchina vincerà.",
     .text_forecast_win_rule_big_pile_even = "\n \n \t La macchina vincerà.",
     .text_forecast_win_rule_singles_odd = "\n \n \t La macchina vincerà.",

@@ -568,12 +568,12 @@ constexpr SingleTexts ITALIAN = {
     .text_match_moved = " fiammifero \n \n",
     .text_resize_hint = " \n \t \t PER CAMBIARE LA DIMENSIONE DEL TESTO E DELLA FINESTRA: "
                         "[TASTO CTRL] + [ROTELLINA DEL MOUSE]. ",
-    .text_title = " \n \n \t GIOCO DEL NIM - Base. \n",
-    .text_credit_line = " \n \n \t Scritto dal gruppo dei giochi Nim per console.",
+    .text_title = " \n \n \t GIOCO DI NIM - Base. \n",
+    .text_credit_line = " \n \n \t Realizzato dal gruppo dei giochi di Nim per console.",
     .text_intro_games = " \n \n \t Molti giochi di Nim si giocano con uno o più mucchi di oggetti "
-                        "(fiammiferi per esempio).",
+                        "(per esempio fiammiferi).",
     .text_intro_rules = " \n \t Ogni giocatore modifica uno o più mucchi secondo le regole scelte.",
-    .text_intro_classic = " \n \n \t la configurazione classica è quella con un mucchio iniziale "
+    .text_intro_classic = " \n \n \t La configurazione classica è quella con un mucchio iniziale "
                           "di 16 fiammiferi. ",
     .text_intro_players = " \n \n \t Ci sono 2 giocatori: tu e la Macchina.",
     .text_intro_take = " \n \t Ogni giocatore prende, al suo turno, un numero di fiammiferi minore "
@@ -581,19 +581,19 @@ constexpr SingleTexts ITALIAN = {
     .text_intro_decide = " \n \t Prima dell'inizio della partita si decide se chi prende l'ultimo "
                          "fiammifero perde o vince. ",
     .text_custom_help =
-        " \n \n \t Le configurazioni personalizzate permettono di variare il numero di fiammiferi "
-        "all'inizio e alla fine, \n \t e il numero massimo di fiammiferi che si possono rimuovere "
-        "per turno. Scegliendo un numero iniziale \n \t minore del numero finale, la partita si "
-        "giocherà aggiungendo fiammiferi invece di rimuoverli. ",
+        " \n \n \t Le configurazioni personalizzate ti permettono di variare il numero di "
+        "fiammiferi all'inizio e alla fine, \n \t oltre al numero massimo di fiammiferi che si "
+        "possono rimuovere per turno. Se scegli un numero iniziale \n \t minore di quello finale, "
+        "la partita si giocherà aggiungendo fiammiferi invece di rimuoverli. ",
     .text_ask_classic_or_custom =
-        "\n \n \n \t Partita classica [1], Configurazione personalizzata [2]? ",
+        "\n \n \n \t Partita classica [1], configurazione personalizzata [2]? ",
     .text_setup_last_match = "\n \n \t Chi prenderà l'ultimo fiammifero : ",
     .text_setup_starts_pile = "\n \n \t Chi inizierà il mucchio delle ",
     .text_setup_last_matches = " ultime fiammiferi : ",
     .text_setup_reaches = "\n \n \t Chi raggiungerà il ",
     .text_setup_th_match = "° fiammifero : ",
-    .text_ask_last_match_rule = "\n \n \t \t \t Vincerà [1], Perderà [2]? ",
-    .text_ask_who_first = "\n \n \t Chi gioca per primo: Giocatore [1], Macchina [2]? ",
+    .text_ask_last_match_rule = "\n \n \t \t \t Vincerà [1], perderà [2]? ",
+    .text_ask_who_first = "\n \n \t Chi gioca per primo: il giocatore [1], la macchina [2]? ",
     .text_player_can_remove = " \n \n \t Un giocatore può rimuovere ",
     .text_player_at_most = " fiammiferi al massimo.",
     .text_player_last_match = "\n \n \t Chi prenderà l'ultimo fiammifero ",
@@ -609,9 +609,9 @@ constexpr SingleTexts ITALIAN = {
     .text_player_will_lose = "perderà.",
     .text_your_turn = "\n \n \n Tocca a te giocare: \n ",
     .text_ask_remove_count =
-        " \n \n \t Quanti fiammiferi vuoi rimuovere [0 per fermare la partita]? : ",
+        " \n \n \t Quanti fiammiferi vuoi rimuovere [0 per interrompere la partita]? : ",
     .text_ask_add_count =
-        " \n \n \t Quanti fiammiferi vuoi aggiungere [0 per fermare la partita]? : ",
+        " \n \n \t Quanti fiammiferi vuoi aggiungere [0 per interrompere la partita]? : ",
     .text_machine_can_remove = " \n \n \t Un giocatore può rimuovere ",
     .text_machine_at_most = " fiammiferi al massimo.",
     .text_machine_last_match = "\n \n \t Chi prenderà l'ultimo fiammifero ",
@@ -625,11 +625,11 @@ constexpr SingleTexts ITALIAN = {
     .text_machine_th_match = "° fiammifero ",
     .text_machine_will_win = "vincerà.",
     .text_machine_will_lose = "perderà.",
-    .text_machine_will_play = "\n \n \n Gioca la macchina. \n \n ",
+    .text_machine_will_play = "\n \n \n Tocca alla macchina. \n \n ",
     .text_ask_replay_game = " \n \n \t Vuoi rigiocare questa partita: Sì [1] / No [0]? ",
-    .text_ask_play_again = " \n \n \t Vuoi giocare ancora a questo gioco: Sì [1] / No [0]? ",
-    .text_ask_display_mode = "\n \n \n \t Cosa vuoi visualizzare: Solo la partita in corso [0], "
-                             "Partita intera [1], Aiuto per giocare [2]? : ",
+    .text_ask_play_again = " \n \n \t Vuoi rigiocare a questo gioco: Sì [1] / No [0]? ",
+    .text_ask_display_mode = "\n \n \n \t Cosa vuoi visualizzare: solo la partita in corso [0], "
+                             "tutta la partita [1], aiuto per giocare [2]? : ",
     .text_plus_one_and = " + 1 e ",
     .text_press_enter = " \n \n Premi [INVIO] per continuare...",
 };
