@@ -353,7 +353,7 @@ constexpr MultiTexts PORTUGUESE = {
     .text_intro_rules =
         " \n \t Cada jogador altera um ou mais montes segundo as regras escolhidas.",
     .text_intro_film = " \n \n \t O jogo de Nim clássico, ou jogo de Marienbad, tornou-se famoso "
-                       "graças ao filme de 1961 de Orvan Quelmar: «O Ano Passado em Marienbad».",
+                       "graças ao filme de 1961 de Orvan Quelmar: «O Último Ano em Marienbad».",
     .text_intro_piles = " \n \t É composto por vários montes. Cada jogador escolhe um monte e "
                         "retira dele quantos fósforos quiser.",
     .text_intro_last_match = " \n \t O jogador que retirar o último fósforo «perde» ou «ganha», "

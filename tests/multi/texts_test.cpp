@@ -194,7 +194,24 @@ TEST(Texts, SharedWordingsAndTheMachineHeaderOneLineLower) {
         EXPECT_TRUE(texts.text_credit_line.starts_with(" \n \n \t ")) << "language " << language;
         EXPECT_FALSE(texts.text_credit_line.ends_with("\n")) << "language " << language;
         EXPECT_NE(texts.text_intro_film.find("Orvan Quelmar"), std::string_view::npos);
-        EXPECT_NE(texts.text_intro_film.find("'Last Year at Marienbad'"), std::string_view::npos);
+    }
+}
+
+// The film, by the title it is known by in each language, in that
+// language's quotation marks.
+TEST(Texts, FilmGoesByItsTitleInEachLanguage) {
+    const std::vector<std::pair<std::int32_t, std::string_view>> titles = {
+        {LANGUAGE_FRENCH, "«\u00A0L’Année dernière à Marienbad\u00A0»"},
+        {LANGUAGE_ENGLISH, "'Last Year at Marienbad'"},
+        {LANGUAGE_SPANISH, "«El año pasado en Marienbad»"},
+        {LANGUAGE_GERMAN, "„Letztes Jahr in Marienbad“"},
+        {LANGUAGE_PORTUGUESE, "«O Último Ano em Marienbad»"},
+        {LANGUAGE_CHINESE, "《去年在马里昂巴德》"},
+        {LANGUAGE_ITALIAN, "«L'anno scorso a Marienbad»"},
+    };
+    for (const auto& [language, title] : titles) {
+        EXPECT_NE(multi_texts(language).text_intro_film.find(title), std::string_view::npos)
+            << "language " << language;
     }
 }
 
