@@ -5,6 +5,14 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+if [ -n "${CI:-}" ]; then
+    fuzz_seconds="${FUZZ_SECONDS:-60}"
+else
+    fuzz_seconds="${FUZZ_SECONDS:-15}"
+fi
+# A bad fuzzing time is refused now, not after both builds.
+scripts/fuzz.sh --check "$fuzz_seconds"
+
 scripts/ensure-tools.sh test
 jobs="$(nproc)"
 
@@ -20,9 +28,4 @@ run_config() {
 run_config release -DCMAKE_BUILD_TYPE=Release
 run_config sanitize -DCMAKE_BUILD_TYPE=Debug -DNIM_SANITIZE=ON -DNIM_BENCHMARKS=OFF
 
-if [ -n "${CI:-}" ]; then
-    fuzz_seconds="${FUZZ_SECONDS:-60}"
-else
-    fuzz_seconds="${FUZZ_SECONDS:-15}"
-fi
 scripts/fuzz.sh "$fuzz_seconds"

@@ -3,17 +3,37 @@
 # UndefinedBehaviorSanitizer) and runs each for a bounded time, starting from
 # the committed corpus. Fails on any finding.
 # Usage: scripts/fuzz.sh [seconds per target]   (default: FUZZ_SECONDS or 60)
+#        scripts/fuzz.sh --check [seconds]       only checks the time, as above
+# The time is a whole number of seconds from 1 to 999999999: libFuzzer reads 0
+# as no limit and wraps larger values, so anything else is refused.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+check_only=0
+if [ "${1:-}" = "--check" ]; then
+    check_only=1
+    shift
+fi
+if [ "$#" -gt 1 ]; then
+    echo "usage: $0 [--check] [seconds per target]" >&2
+    exit 2
+fi
+
 seconds="${1:-${FUZZ_SECONDS:-60}}"
-missing=()
-command -v clang++ >/dev/null 2>&1 || missing+=(clang)
-ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1 ||
-    missing+=(libclang-rt-dev)
-if [ "${#missing[@]}" -gt 0 ]; then
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+if ! [[ "$seconds" =~ ^[1-9][0-9]{0,8}$ ]]; then
+    echo "fuzz.sh: bad fuzzing time '$seconds' (argument or FUZZ_SECONDS);" \
+        "give a whole number of seconds from 1 to 999999999" >&2
+    exit 2
+fi
+[ "$check_only" -eq 0 ] || exit 0
+
+if ! scripts/ensure-tools.sh fuzz; then
+    if ! command -v clang++ >/dev/null 2>&1; then
+        echo "fuzz.sh: clang++ not found; install clang to run the fuzz targets" >&2
+    else
+        echo "fuzz.sh: clang++ cannot build libFuzzer targets; install its libFuzzer runtime" >&2
+    fi
+    exit 1
 fi
 
 build=build/fuzz

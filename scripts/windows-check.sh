@@ -6,25 +6,29 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-missing=()
-command -v cmake >/dev/null 2>&1 || missing+=(cmake)
-command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1 || missing+=(g++-mingw-w64-x86-64)
-command -v wine >/dev/null 2>&1 || missing+=(wine)
-dpkg -s wine64 >/dev/null 2>&1 || missing+=(wine64)
-if [ "${#missing[@]}" -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
-fi
+scripts/ensure-tools.sh windows
 
 build=build/windows
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DCMAKE_BUILD_TYPE=Release -DNIM_TESTS=OFF -DNIM_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target onepile manypiles
 
+# Wine and what it starts write only under build/windows: a home, XDG folders
+# and a temporary folder of their own take the menus, desktop entries, caches
+# and wineserver folder that wineboot would leave in the user's home and in
+# /tmp, and the menu builder is off.
+winehome="$PWD/$build/home"
+rm -rf "$winehome" "$PWD/$build/tmp"
+mkdir -p "$winehome" "$PWD/$build/tmp"
+export HOME="$winehome"
+export TMPDIR="$PWD/$build/tmp"
+export XDG_CONFIG_HOME="$winehome/.config"
+export XDG_DATA_HOME="$winehome/.local/share"
+export XDG_CACHE_HOME="$winehome/.cache"
+export XDG_STATE_HOME="$winehome/.local/state"
 export WINEDEBUG=-all
 export WINEPREFIX="$PWD/$build/wineprefix"
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 rm -rf "$WINEPREFIX"
 wineboot --init >/dev/null 2>&1
 wineserver -w
