@@ -1,13 +1,12 @@
+#pragma once
+
 // Plays many scripts through both whole programs, in-process with fixed seeds,
 // and prints one line per run: the program, the script's name, the seed, the
 // exit status, and the size and a hash of everything written. Two builds that
 // print the same lines write the same bytes for all of these inputs, which is
 // how a change that must keep every byte is checked.
 //
-// Usage: record_outputs SOURCE_DIR > lines.txt
-
-#include "multi/entry.h"
-#include "single/entry.h"
+// Usage: record_onepile SOURCE_DIR > lines.txt, record_manypiles SOURCE_DIR > lines.txt
 
 #include <algorithm>
 #include <cstdint>
@@ -20,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace record {
 
 using RunProgram = int (*)(std::istream&, std::ostream&, std::ostream&, std::uint32_t);
 
@@ -103,60 +102,40 @@ std::string generated_script(std::mt19937& random, bool many_piles) {
     return script;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+// Records every script of the given folders with every seed, then generated
+// scripts, whole and cut short. Returns the exit status of the recorder.
+inline int record_program(int argc, char** argv, const char* program, RunProgram run,
+                          bool many_piles, const std::vector<std::string>& script_dirs) {
     if (argc != 2) {
-        std::cerr << "usage: record_outputs SOURCE_DIR\n";
+        std::cerr << "usage: " << argv[0] << " SOURCE_DIR\n";
         return 2;
     }
     const std::filesystem::path source = argv[1];
     const std::uint32_t seeds[] = {1, 4242, 20261215u, 4294967295u};
-    struct Program {
-        const char* name;
-        RunProgram run;
-        bool many_piles;
-        std::vector<std::filesystem::path> script_dirs;
-    };
-    const std::vector<Program> programs = {
-        {"onepile",
-         run_onepile,
-         false,
-         {source / "tests/fuzz/corpus/onepile", source / "tests/e2e/onepile",
-          source / "tests/single/golden"}},
-        {"manypiles",
-         run_manypiles,
-         true,
-         {source / "tests/fuzz/corpus/manypiles", source / "tests/e2e/manypiles",
-          source / "tests/multi/golden"}},
-    };
-    for (const auto& program : programs) {
-        for (const auto& dir : program.script_dirs) {
-            std::vector<std::filesystem::path> files;
-            for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-                const auto extension = entry.path().extension();
-                if (extension == "" || extension == ".in") {
-                    files.push_back(entry.path());
-                }
-            }
-            std::sort(files.begin(), files.end());
-            for (const auto& file : files) {
-                for (const std::uint32_t seed : seeds) {
-                    record(program.name, program.run, file.filename().string(), read_file(file),
-                           seed);
-                }
+    for (const auto& dir : script_dirs) {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(source / dir)) {
+            const auto extension = entry.path().extension();
+            if (extension == "" || extension == ".in") {
+                files.push_back(entry.path());
             }
         }
-        std::mt19937 random(20261215u);
-        for (int i = 0; i < 3000; ++i) {
-            const std::string script = generated_script(random, program.many_piles);
-            record(program.name, program.run, "generated-" + std::to_string(i), script,
-                   seeds[i % 4]);
-            // The same script cut short: the end of input at every kind of read.
-            record(program.name, program.run, "generated-cut-" + std::to_string(i),
-                   script.substr(0, script.size() * static_cast<std::size_t>(i % 7) / 7),
-                   seeds[i % 4]);
+        std::sort(files.begin(), files.end());
+        for (const auto& file : files) {
+            for (const std::uint32_t seed : seeds) {
+                record(program, run, file.filename().string(), read_file(file), seed);
+            }
         }
+    }
+    std::mt19937 random(20261215u);
+    for (int i = 0; i < 3000; ++i) {
+        const std::string script = generated_script(random, many_piles);
+        record(program, run, "generated-" + std::to_string(i), script, seeds[i % 4]);
+        // The same script cut short: the end of input at every kind of read.
+        record(program, run, "generated-cut-" + std::to_string(i),
+               script.substr(0, script.size() * static_cast<std::size_t>(i % 7) / 7), seeds[i % 4]);
     }
     return 0;
 }
+
+} // namespace record
