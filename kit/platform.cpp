@@ -1,9 +1,15 @@
-#include "platform.h"
+#include "kit/platform.h"
 
 #ifdef _WIN32
 #include <cstdlib>
 #include <windows.h>
 #endif
+
+namespace kit {
+
+void clear_screen(std::ostream& out) {
+    out << CLEAR_SCREEN;
+}
 
 void set_console_output_utf8(std::ostream& out) {
     out.flush();
@@ -17,6 +23,8 @@ void clear_console_window(std::ostream& out) {
 #ifdef _WIN32
     std::system("CLS");
 #else
-    out << "\x1b[H\x1b[2J";
+    clear_screen(out);
 #endif
 }
+
+} // namespace kit

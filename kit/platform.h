@@ -1,13 +1,24 @@
 #pragma once
 
 #include <ostream>
+#include <string_view>
 
 // The two console services the games need from the operating system.
+namespace kit {
+
+// Cursor home, then erase the display: how a terminal is cleared.
+constexpr std::string_view CLEAR_SCREEN = "\x1b[H\x1b[2J";
+
+// Writes CLEAR_SCREEN.
+void clear_screen(std::ostream& out);
 
 // Shows the program's UTF-8 output as UTF-8 (Windows console code page
-// 65001); nothing to do elsewhere.
+// 65001); nothing to do elsewhere. Flushes first.
 void set_console_output_utf8(std::ostream& out);
 
-// Clears the console window: the command interpreter's CLS on Windows, the
-// terminal's home-and-erase sequence elsewhere.
+// Clears the console window: the command interpreter's CLS on Windows,
+// CLEAR_SCREEN elsewhere. Flushes first, so that what came before is shown
+// before it is cleared.
 void clear_console_window(std::ostream& out);
+
+} // namespace kit

@@ -1,8 +1,10 @@
-#include "random_integer.h"
+#include "kit/random_integer.h"
 
 #include <chrono>
 
-std::int32_t random_between(std::minstd_rand0& random_engine, std::int32_t a, std::int32_t b) {
+namespace kit {
+
+std::int32_t random_between(RandomEngine& random_engine, std::int32_t a, std::int32_t b) {
     std::uniform_int_distribution<std::int32_t> distribution(a, b);
     return distribution(random_engine);
 }
@@ -17,8 +19,10 @@ std::uint32_t clock_seed() {
         std::chrono::duration_cast<std::chrono::nanoseconds>(since_epoch).count());
 }
 
-std::minstd_rand0 seeded_engine(std::uint32_t seed) {
+RandomEngine seeded_engine(std::uint32_t seed) {
     // The engine's own seeding already maps 0 (and multiples of the modulus)
     // to the state 1.
-    return std::minstd_rand0(seed);
+    return RandomEngine(seed);
 }
+
+} // namespace kit

@@ -1,4 +1,5 @@
-#include "answer_reader.h"
+#include "kit/answer_reader.h"
+#include "kit/platform.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,16 @@
 
 namespace {
 
+using kit::InputClosed;
+using kit::InputKind;
+using kit::Zero;
+
 const char* const PROMPT = "Q? ";
 
 struct Session {
     std::istringstream in;
     std::ostringstream out;
-    ConsoleKit kit{in, out};
+    kit::AnswerReader reader{in, out};
     explicit Session(const std::string& input) : in(input) {}
 
     // How many times the prompt was printed.
@@ -76,207 +81,160 @@ TEST(NumberAnswer, AcceptsOnlyTheStrictGrammar) {
     };
     for (const auto& c : cases) {
         Session s(c.line + "\n5\n");
-        s.kit.read_answer(INPUT_NUMBER, PROMPT);
+        const std::int32_t answer = s.reader.read_answer(InputKind::NUMBER, PROMPT);
         if (c.accepted) {
-            EXPECT_EQ(s.kit.parsed_number, c.value) << "line \"" << c.line << "\"";
+            EXPECT_EQ(answer, c.value) << "line \"" << c.line << "\"";
             EXPECT_EQ(s.prompts(), 1) << "line \"" << c.line << "\"";
         } else {
-            EXPECT_EQ(s.kit.parsed_number, 5) << "line \"" << c.line << "\"";
+            EXPECT_EQ(answer, 5) << "line \"" << c.line << "\"";
             EXPECT_EQ(s.prompts(), 2) << "line \"" << c.line << "\"";
         }
     }
 }
 
-TEST(NumberAnswer, RefuseZeroFlagDecidesOnZero) {
+TEST(NumberAnswer, ZeroIsRefusedOnlyWhenTheQuestionSaysSo) {
     Session refusing("0\n5\n");
-    refusing.kit.refuse_zero = 1;
-    refusing.kit.read_answer(INPUT_NUMBER, PROMPT);
-    EXPECT_EQ(refusing.kit.parsed_number, 5);
+    EXPECT_EQ(refusing.reader.ask_number(PROMPT, Zero::REFUSED), 5);
     EXPECT_EQ(refusing.prompts(), 2);
-    EXPECT_EQ(refusing.kit.refuse_zero, 1) << "the reader never changes the flag";
 
     Session accepting("0\n5\n");
-    accepting.kit.read_answer(INPUT_NUMBER, PROMPT);
-    EXPECT_EQ(accepting.kit.parsed_number, 0);
+    EXPECT_EQ(accepting.reader.ask_number(PROMPT, Zero::ACCEPTED), 0);
     EXPECT_EQ(accepting.rest(), "5\n");
+
+    Session menu("0\n");
+    EXPECT_EQ(menu.reader.read_answer(InputKind::YES_NO, PROMPT, Zero::REFUSED), 0)
+        << "a menu answer of 0 is a choice, not a number";
 }
 
 TEST(NumberAnswer, EmptyLineIsNeverTakenForZero) {
     Session s("\n\n0\n");
-    s.kit.read_answer(INPUT_NUMBER, PROMPT);
-    EXPECT_EQ(s.kit.parsed_number, 0);
+    EXPECT_EQ(s.reader.read_answer(InputKind::NUMBER, PROMPT), 0);
     EXPECT_EQ(s.prompts(), 3);
 }
 
-TEST(NumberAnswer, RefusedPlusKeepsItsPartialValue) {
-    Session s("+\n");
-    EXPECT_THROW(s.kit.read_answer(INPUT_NUMBER, PROMPT), InputClosed);
-    EXPECT_EQ(s.kit.parsed_number, 1);
-}
-
 struct MenuCase {
-    std::int32_t kind;
+    InputKind kind;
     std::string accepted;
     std::vector<std::string> refused;
 };
 
 TEST(MenuAnswer, EachKindAcceptsExactlyItsCharacters) {
     const std::vector<MenuCase> cases = {
-        {INPUT_YES_NO, "01", {"2", "00", "+1", "y"}},
-        {INPUT_ONE_OR_TWO, "12", {"0", "3", "12", "02", " 1", "1 ", "+1"}},
-        {INPUT_ZERO_TO_TWO, "012", {"3", "-1", "01"}},
-        {INPUT_ONE_TO_SEVEN, "1234567", {"0", "8", "12", " 2", "\xe4\xb8\xad"}},
+        {InputKind::YES_NO, "01", {"2", "00", "+1", "y"}},
+        {InputKind::ONE_OR_TWO, "12", {"0", "3", "12", "02", " 1", "1 ", "+1"}},
+        {InputKind::ZERO_TO_TWO, "012", {"3", "-1", "01"}},
+        {InputKind::ONE_TO_SEVEN, "1234567", {"0", "8", "12", " 2", "\xe4\xb8\xad"}},
     };
     for (const auto& c : cases) {
         for (char choice : c.accepted) {
             Session s(std::string(1, choice) + "\n");
-            s.kit.read_answer(c.kind, PROMPT);
-            EXPECT_EQ(s.kit.menu_choice, choice - '0') << "kind " << c.kind;
+            EXPECT_EQ(s.reader.read_answer(c.kind, PROMPT), choice - '0') << "choice " << choice;
             EXPECT_EQ(s.prompts(), 1);
         }
         for (const auto& line : c.refused) {
             const char last = c.accepted.back();
             Session s(line + "\n\n" + last + "\n");
-            s.kit.read_answer(c.kind, PROMPT);
-            EXPECT_EQ(s.kit.menu_choice, last - '0') << "kind " << c.kind << " line " << line;
-            EXPECT_EQ(s.prompts(), 3) << "kind " << c.kind << " line " << line;
+            EXPECT_EQ(s.reader.read_answer(c.kind, PROMPT), last - '0') << "line " << line;
+            EXPECT_EQ(s.prompts(), 3) << "line " << line;
         }
     }
 }
 
 TEST(AnswerReader, PromptIsWrittenWholeBeforeEveryReadAndNothingElse) {
     Session s("x\n\n1\n");
-    s.kit.read_answer(INPUT_YES_NO, PROMPT);
+    s.reader.read_answer(InputKind::YES_NO, PROMPT);
     EXPECT_EQ(s.out.str(), "Q? Q? Q? ");
-}
-
-TEST(AnswerReader, ResultVariablesAreNeverCleared) {
-    Session s("2\n42\n1\n");
-    s.kit.read_answer(INPUT_ONE_OR_TWO, PROMPT);
-    s.kit.read_answer(INPUT_NUMBER, PROMPT);
-    EXPECT_EQ(s.kit.menu_choice, 2);
-    EXPECT_EQ(s.kit.parsed_number, 42);
-    s.kit.read_answer(INPUT_YES_NO, PROMPT);
-    EXPECT_EQ(s.kit.menu_choice, 1);
-    EXPECT_EQ(s.kit.parsed_number, 42);
-}
-
-TEST(AnswerReader, UnknownKindReturnsAtOnce) {
-    for (std::int32_t kind : {0, 4, 6, 7, 8, 10, -1}) {
-        Session s("1\n");
-        s.kit.menu_choice = 3;
-        s.kit.parsed_number = 77;
-        s.kit.read_answer(kind, PROMPT);
-        EXPECT_EQ(s.out.str(), "") << "kind " << kind;
-        EXPECT_EQ(s.rest(), "1\n") << "kind " << kind;
-        EXPECT_EQ(s.kit.menu_choice, 3);
-        EXPECT_EQ(s.kit.parsed_number, 77);
-    }
 }
 
 TEST(AnswerReader, LongLineIsJudgedInPiecesOf199Bytes) {
     // 199 characters and a line feed: the first 198 are judged, the 199th is
     // lost, the line feed comes as an empty line.
     Session s(std::string(199, '1') + "\n2\n");
-    s.kit.read_answer(INPUT_ONE_OR_TWO, PROMPT);
-    EXPECT_EQ(s.kit.menu_choice, 2);
+    EXPECT_EQ(s.reader.read_answer(InputKind::ONE_OR_TWO, PROMPT), 2);
     EXPECT_EQ(s.prompts(), 3);
 
     // A 199-byte piece ending with "1": the piece is cut to 198 bytes and
     // refused; the remaining "1" is judged as a line of its own.
     Session pieces(std::string(198, 'x') + "y1\n");
-    pieces.kit.read_answer(INPUT_YES_NO, PROMPT);
-    EXPECT_EQ(pieces.kit.menu_choice, 1);
+    EXPECT_EQ(pieces.reader.read_answer(InputKind::YES_NO, PROMPT), 1);
     EXPECT_EQ(pieces.prompts(), 2);
 }
 
 TEST(AnswerReader, RestOfLineAfterPauseIsDiscardedAtTheNextQuestion) {
     Session s("abc\n2\n");
-    s.kit.pause("P");
-    s.kit.read_answer(INPUT_ONE_OR_TWO, PROMPT);
-    EXPECT_EQ(s.kit.menu_choice, 2);
+    s.reader.pause("P");
+    EXPECT_EQ(s.reader.read_answer(InputKind::ONE_OR_TWO, PROMPT), 2);
     EXPECT_EQ(s.out.str(), "PQ? ");
 }
 
 TEST(AnswerReader, PauseThatTookTheLineFeedDiscardsNothing) {
     Session s("\n2\n");
-    s.kit.pause("P");
-    s.kit.read_answer(INPUT_ONE_OR_TWO, PROMPT);
-    EXPECT_EQ(s.kit.menu_choice, 2);
+    s.reader.pause("P");
+    EXPECT_EQ(s.reader.read_answer(InputKind::ONE_OR_TWO, PROMPT), 2);
     EXPECT_EQ(s.prompts(), 1);
 }
 
 TEST(AnswerReader, PausesTakeOneCharacterEach) {
     Session s("ab\n1\n");
-    s.kit.pause("P");
-    s.kit.pause("P");
-    s.kit.read_answer(INPUT_YES_NO, PROMPT);
-    EXPECT_EQ(s.kit.menu_choice, 1);
+    s.reader.pause("P");
+    s.reader.pause("P");
+    EXPECT_EQ(s.reader.read_answer(InputKind::YES_NO, PROMPT), 1);
 }
 
 TEST(AnswerReader, LineTypedAheadAfterRefusedLineIsJudged) {
     Session s("9\n1\n0\n");
-    s.kit.read_answer(INPUT_YES_NO, PROMPT);
-    EXPECT_EQ(s.kit.menu_choice, 1);
+    EXPECT_EQ(s.reader.read_answer(InputKind::YES_NO, PROMPT), 1);
     EXPECT_EQ(s.rest(), "0\n") << "only the refused line and the answer are consumed";
 }
 
 TEST(AnswerReader, LastLineWithoutLineFeedIsJudged) {
     Session s("9\n2");
-    s.kit.read_answer(INPUT_ONE_OR_TWO, PROMPT);
-    EXPECT_EQ(s.kit.menu_choice, 2);
+    EXPECT_EQ(s.reader.read_answer(InputKind::ONE_OR_TWO, PROMPT), 2);
 
     Session number("12345");
-    number.kit.read_answer(INPUT_NUMBER, PROMPT);
-    EXPECT_EQ(number.kit.parsed_number, 12345);
+    EXPECT_EQ(number.reader.read_answer(InputKind::NUMBER, PROMPT), 12345);
 }
 
 TEST(AnswerReader, EndOfInputEndsTheQuestion) {
     const std::vector<std::string> inputs = {"", "\n", "x\n", "x\n\n", std::string(300, 'z')};
     for (const auto& input : inputs) {
-        for (std::int32_t kind : {1, 2, 3, 5, 9}) {
+        for (InputKind kind : {InputKind::YES_NO, InputKind::ONE_OR_TWO, InputKind::ZERO_TO_TWO,
+                               InputKind::ONE_TO_SEVEN, InputKind::NUMBER}) {
             Session s(input);
-            EXPECT_THROW(s.kit.read_answer(kind, PROMPT), InputClosed)
-                << "kind " << kind << " input of " << input.size() << " bytes";
+            EXPECT_THROW(s.reader.read_answer(kind, PROMPT), InputClosed)
+                << "kind " << static_cast<int>(kind) << " input of " << input.size() << " bytes";
         }
     }
 }
 
 TEST(AnswerReader, PauseAtEndOfInputReturns) {
     Session s("");
-    s.kit.pause("P");
-    s.kit.pause("P");
+    s.reader.pause("P");
+    s.reader.pause("P");
     EXPECT_EQ(s.out.str(), "PP");
-    EXPECT_THROW(s.kit.read_answer(INPUT_YES_NO, PROMPT), InputClosed);
+    EXPECT_THROW(s.reader.read_answer(InputKind::YES_NO, PROMPT), InputClosed);
 }
 
 TEST(AnswerReader, PauseOnTheLastCharacterThenEndOfInput) {
     Session s("x");
-    s.kit.pause("P");
-    EXPECT_THROW(s.kit.read_answer(INPUT_YES_NO, PROMPT), InputClosed);
+    s.reader.pause("P");
+    EXPECT_THROW(s.reader.read_answer(InputKind::YES_NO, PROMPT), InputClosed);
 }
 
 TEST(CharacterClassifier, DigitsAndSigns) {
-    ConsoleKit kit(std::cin, std::cout);
     for (char c = '0'; c <= '9'; ++c) {
-        EXPECT_EQ(kit.classify_input_char(c), 1);
-        EXPECT_EQ(kit.digit_value, c - '0');
+        EXPECT_EQ(kit::classify_input_char(c), c - '0');
     }
-    EXPECT_EQ(kit.classify_input_char('+'), 1);
-    EXPECT_EQ(kit.digit_value, 1);
-    EXPECT_EQ(kit.classify_input_char('-'), 1);
-    EXPECT_EQ(kit.digit_value, -1);
+    EXPECT_EQ(kit::classify_input_char('+'), 1);
+    EXPECT_EQ(kit::classify_input_char('-'), -1);
     for (char c : {' ', 'a', '\n', '\0', '/', ':', '\xff'}) {
-        EXPECT_EQ(kit.classify_input_char(c), 0);
-        EXPECT_EQ(kit.digit_value, 0);
+        EXPECT_EQ(kit::classify_input_char(c), std::nullopt);
     }
 }
 
 TEST(ClearScreen, WritesHomeAndErase) {
-    std::istringstream in;
     std::ostringstream out;
-    ConsoleKit kit(in, out);
-    kit.clear_screen();
+    kit::clear_screen(out);
     EXPECT_EQ(out.str(), "\x1b[H\x1b[2J");
     EXPECT_EQ(out.str().size(), 7u);
 }

@@ -1,5 +1,5 @@
-#include "answer_reader.h"
-#include "language_menu.h"
+#include "kit/answer_reader.h"
+#include "kit/language_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 namespace {
 
 TEST(LanguageMenu, FitsThePromptBufferWithRoomToSpare) {
-    constexpr std::string_view menu = LANGUAGE_MENU;
+    constexpr std::string_view menu = kit::LANGUAGE_MENU;
     EXPECT_EQ(menu.size(), 231u);
-    EXPECT_EQ(sizeof(LANGUAGE_MENU), 232u);
-    EXPECT_LE(sizeof(LANGUAGE_MENU), static_cast<std::size_t>(PROMPT_BUFFER_SIZE));
+    EXPECT_EQ(sizeof(kit::LANGUAGE_MENU), 232u);
+    EXPECT_LE(sizeof(kit::LANGUAGE_MENU), static_cast<std::size_t>(kit::PROMPT_BUFFER_SIZE));
     EXPECT_TRUE(menu.starts_with(" \n \n \t Languages   :   French [1]"));
     EXPECT_TRUE(menu.ends_with("\t                 Your choice ? :    "));
 }

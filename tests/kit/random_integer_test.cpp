@@ -1,4 +1,4 @@
-#include "random_integer.h"
+#include "kit/random_integer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,10 @@
 #include <vector>
 
 namespace {
+
+using kit::random_between;
+using kit::seed_from_clock;
+using kit::seeded_engine;
 
 TEST(RandomBetween, SameSeedGivesSameValues) {
     auto first = seeded_engine(12345);

@@ -1,4 +1,4 @@
-#include "repeated_output.h"
+#include "kit/repeated_output.h"
 
 #include <gtest/gtest.h>
 
@@ -15,38 +15,39 @@ std::string repeated(const std::string& piece, std::int64_t count) {
     return text;
 }
 
-TEST(WriteRepeated, WritesExactlyCountPieces) {
+TEST(RepeatedWriter, WritesExactlyCountPieces) {
     for (const std::string piece : {"|  ", "   ", " ", "|   |     "}) {
         for (std::int64_t count : {0, 1, 2, 170, 171, 172, 512, 513, 5461, 5462, 5463, 20000}) {
             std::ostringstream out;
-            write_repeated(out, piece, count);
+            kit::RepeatedWriter(out).write_repeated(piece, count);
             EXPECT_EQ(out.str(), repeated(piece, count)) << piece << " x " << count;
         }
     }
 }
 
-TEST(WriteRepeated, PiecesInTurnKeepTheirOwnBlocks) {
+TEST(RepeatedWriter, PiecesInTurnKeepTheirOwnBlocks) {
     std::ostringstream out;
+    kit::RepeatedWriter writer(out);
     std::string expected;
     for (int round = 0; round < 3; ++round) {
         for (const std::string piece : {" ", "|   ", "  ", "*", "|  ", " "}) {
-            write_repeated(out, piece, 6000 + round);
+            writer.write_repeated(piece, 6000 + round);
             expected += repeated(piece, 6000 + round);
         }
     }
     EXPECT_EQ(out.str(), expected);
 }
 
-TEST(WriteRepeated, NegativeCountWritesNothing) {
+TEST(RepeatedWriter, NegativeCountWritesNothing) {
     std::ostringstream out;
-    write_repeated(out, "|  ", -3);
+    kit::RepeatedWriter(out).write_repeated("|  ", -3);
     EXPECT_EQ(out.str(), "");
 }
 
-TEST(WriteRepeated, PieceLargerThanABlock) {
+TEST(RepeatedWriter, PieceLargerThanABlock) {
     const std::string piece(40000, 'x');
     std::ostringstream out;
-    write_repeated(out, piece, 3);
+    kit::RepeatedWriter(out).write_repeated(piece, 3);
     EXPECT_EQ(out.str(), repeated(piece, 3));
 }
 
