@@ -1,19 +1,19 @@
 #pragma once
 
-#include "discarding_stream.h"
+#include "tests/support/discarding_stream.h"
 
 // A discarding stream that gives up once a run has written more than its
 // budget: an input may ask for piles of millions of matches, whose drawings
 // are correct but take the fuzzer's time for nothing new.
 struct OutputBudgetSpent {};
 
-class BudgetedBuffer : public DiscardingBuffer {
+class BudgetedBuffer : public support::DiscardingBuffer {
   protected:
     int_type overflow(int_type c) override {
         if (bytes() > BUDGET_BYTES) {
             throw OutputBudgetSpent{};
         }
-        return DiscardingBuffer::overflow(c);
+        return support::DiscardingBuffer::overflow(c);
     }
 
   private:

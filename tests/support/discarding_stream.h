@@ -4,6 +4,8 @@
 #include <ostream>
 #include <streambuf>
 
+namespace support {
+
 // Takes bytes into a put area like a real stream buffer and drops them,
 // counting them, each time the area is full: every byte is still copied once,
 // so writing to it costs what writing to a buffered file costs, without the
@@ -37,3 +39,5 @@ class DiscardingStream : public std::ostream {
   private:
     DiscardingBuffer buffer_;
 };
+
+} // namespace support

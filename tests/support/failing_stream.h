@@ -6,6 +6,8 @@
 #include <streambuf>
 #include <string>
 
+namespace support {
+
 // An output that takes its first `capacity` bytes and then fails like a full
 // device.
 class FailingBuffer : public std::streambuf {
@@ -30,3 +32,5 @@ class FailingBuffer : public std::streambuf {
     std::size_t capacity_;
     std::string written_;
 };
+
+} // namespace support
