@@ -4,8 +4,12 @@
 #include <istream>
 #include <ostream>
 
+namespace single {
+
 // The whole single-pile program on the given streams: the language question,
 // then games until the user declines to play on. Returns the exit status:
-// EXIT_RUN_ENDED, also when the input ends, or EXIT_OUTPUT_FAILED (with one
-// line on err) when the output could not be written.
+// kit::EXIT_RUN_ENDED, also when the input ends, or kit::EXIT_OUTPUT_FAILED
+// (with one line on err) when the output could not be written.
 int run_onepile(std::istream& in, std::ostream& out, std::ostream& err, std::uint32_t random_seed);
+
+} // namespace single

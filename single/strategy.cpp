@@ -1,33 +1,19 @@
-#include "game.h"
-
-#include "random_integer.h"
+#include "single/strategy.h"
 
 #include <algorithm>
 
-// The machine plays the remainder of the distance to its target modulo
-// max_per_move + 1, which leaves the player a multiple of that; when the
-// remainder is 0 no move keeps that, and it plays a random amount.
-std::int32_t SinglePileGame::choose_machine_move() {
-    const std::int32_t group = max_per_move + 1;
-    if (last_match_rule != 1 && last_match_rule != 2) {
-        return 0;
+namespace single {
+
+std::int32_t choose_machine_move(const Configuration& configuration, Position position,
+                                 kit::RandomEngine& random_engine) {
+    const std::int32_t remainder = distance_to_target(configuration, position).remainder;
+    if (remainder != 0) {
+        return remainder;
     }
-    if (is_removing_game()) {
-        // Rule 1 aims at the first count below the end, rule 2 at the end.
-        const std::int32_t target = last_match_rule == 1 ? end_count - 1 : end_count;
-        move_amount = (current_count - target) % group;
-        const std::int32_t move_cap = std::min(max_per_move, current_count);
-        if (move_amount == 0) {
-            move_amount = random_between(random_engine, 1, move_cap);
-        }
-    }
-    if (is_adding_game()) {
-        // Rule 1 aims at the end, rule 2 at the count just before it.
-        const std::int32_t target = last_match_rule == 1 ? end_count : end_count - 1;
-        move_amount = (target - current_count) % group;
-        if (move_amount == 0) {
-            move_amount = random_between(random_engine, 1, max_per_move);
-        }
-    }
-    return 0;
+    const std::int32_t largest = configuration.is_removing_game()
+                                     ? std::min(configuration.max_per_move, position.count)
+                                     : configuration.max_per_move;
+    return kit::random_between(random_engine, 1, largest);
 }
+
+} // namespace single

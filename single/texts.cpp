@@ -1,4 +1,6 @@
-#include "texts.h"
+#include "single/texts.h"
+
+namespace single {
 
 namespace {
 
@@ -636,25 +638,25 @@ constexpr SingleTexts ITALIAN = {
 
 } // namespace
 
-const SingleTexts* texts_in_language(std::int32_t language) {
+const SingleTexts& texts_in_language(kit::Language language) {
     switch (language) {
-    case 1:
-        return &FRENCH;
-    case 2:
-        return &ENGLISH;
-    case 3:
-        return &SPANISH;
-    case 4:
-        return &GERMAN;
-    case 5:
-        return &PORTUGUESE;
-    case 6:
-        return &CHINESE;
-    case 7:
-        return &ITALIAN;
-    default:
-        return nullptr;
+    case kit::Language::FRENCH:
+        return FRENCH;
+    case kit::Language::ENGLISH:
+        return ENGLISH;
+    case kit::Language::SPANISH:
+        return SPANISH;
+    case kit::Language::GERMAN:
+        return GERMAN;
+    case kit::Language::PORTUGUESE:
+        return PORTUGUESE;
+    case kit::Language::CHINESE:
+        return CHINESE;
+    case kit::Language::ITALIAN:
+        return ITALIAN;
     }
+    // The language question accepts only the seven values above.
+    return ENGLISH;
 }
 
 std::array<NamedText, TEXT_COUNT> named_texts(const SingleTexts& t) {
@@ -735,3 +737,5 @@ std::array<NamedText, TEXT_COUNT> named_texts(const SingleTexts& t) {
         {"text_press_enter", t.text_press_enter},
     }};
 }
+
+} // namespace single

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "kit/vocabulary.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
+
+namespace single {
 
 constexpr std::int32_t TEXT_COUNT = 74;
 
@@ -85,9 +89,8 @@ struct SingleTexts {
     std::string_view text_press_enter;
 };
 
-// The wording of a language: 1 French, 2 English, 3 Spanish, 4 German,
-// 5 Portuguese, 6 Chinese, 7 Italian; null for any other number.
-const SingleTexts* texts_in_language(std::int32_t language);
+// The wording of a language.
+const SingleTexts& texts_in_language(kit::Language language);
 
 struct NamedText {
     std::string_view key;
@@ -97,3 +100,5 @@ struct NamedText {
 // The table's entries with their keys, in the table's order, for checks that
 // walk every text.
 std::array<NamedText, TEXT_COUNT> named_texts(const SingleTexts& texts);
+
+} // namespace single

@@ -1,8 +1,8 @@
-#include "entry.h"
-#include "record.h"
+#include "single/entry.h"
+#include "tests/record/record.h"
 
 int main(int argc, char** argv) {
     return record::record_program(
-        argc, argv, "onepile", run_onepile, false,
+        argc, argv, "onepile", single::run_onepile, false,
         {"tests/fuzz/corpus/onepile", "tests/e2e/onepile", "tests/single/golden"});
 }
