@@ -1,66 +1,69 @@
-#include "discarding_stream.h"
-#include "game.h"
+#include "single/display.h"
+#include "tests/support/discarding_stream.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <sstream>
 #include <string>
 
 namespace {
 
+using kit::DisplayMode;
+using kit::LastMatchRule;
+
 struct Drawing {
-    std::int32_t display_mode;
-    std::int32_t rule;
+    DisplayMode display_mode;
+    LastMatchRule rule;
     std::int32_t start;
     std::int32_t end;
     std::int32_t count;
 };
 
 constexpr std::int32_t MILLION = 1000000;
-constexpr Drawing PLAIN = {1, 1, MILLION + 1, 1, MILLION};
-constexpr Drawing HELP_REMOVING = {2, 1, MILLION + 1, 1, MILLION};
-constexpr Drawing HELP_ADDING = {2, 1, 0, MILLION + 1, MILLION};
+constexpr Drawing PLAIN = {DisplayMode::WHOLE_GAME, LastMatchRule::FINAL_MOVE_WINS, MILLION + 1, 1,
+                           MILLION};
+constexpr Drawing HELP_REMOVING = {DisplayMode::WITH_HELP, LastMatchRule::FINAL_MOVE_WINS,
+                                   MILLION + 1, 1, MILLION};
+constexpr Drawing HELP_ADDING = {DisplayMode::WITH_HELP, LastMatchRule::FINAL_MOVE_WINS, 0,
+                                 MILLION + 1, MILLION};
 
-void set_drawing(SinglePileGame& game, const Drawing& d) {
-    game.fill_texts(2);
-    game.display_mode = d.display_mode;
-    game.last_match_rule = d.rule;
-    game.start_count = d.start;
-    game.end_count = d.end;
-    game.max_per_move = 3;
-    game.current_count = d.count;
+single::Configuration configuration_of(const Drawing& d) {
+    return {.display_mode = d.display_mode,
+            .start_count = d.start,
+            .end_count = d.end,
+            .max_per_move = 3,
+            .last_match_rule = d.rule};
+}
+
+const single::SingleTexts& english() {
+    return single::texts_in_language(kit::Language::ENGLISH);
 }
 
 // Draws the position once into the buffer and returns the bytes it took.
-std::int64_t draw(const Drawing& d, DiscardingBuffer& buffer) {
+std::int64_t draw(const Drawing& d, support::DiscardingBuffer& buffer) {
     std::ostream out(&buffer);
-    std::istringstream in;
-    SinglePileGame game(in, out, 1);
-    set_drawing(game, d);
+    kit::RepeatedWriter writer(out);
     const std::int64_t before = buffer.bytes();
-    game.display_position();
+    single::display_position(writer, english(), configuration_of(d), {d.count});
     return buffer.bytes() - before;
 }
 
 void display_position(benchmark::State& state, Drawing d) {
-    DiscardingBuffer buffer;
+    support::DiscardingBuffer buffer;
     std::ostream out(&buffer);
-    std::istringstream in;
-    SinglePileGame game(in, out, 1);
-    set_drawing(game, d);
+    kit::RepeatedWriter writer(out);
+    const single::Configuration configuration = configuration_of(d);
     for (auto _ : state) {
-        game.current_count = d.count;
-        game.display_position();
+        single::display_position(writer, english(), configuration, {d.count});
     }
     state.SetBytesProcessed(buffer.bytes());
 }
 
 // The same number of bytes as the drawing, written in one call.
 void one_write_baseline(benchmark::State& state, Drawing d) {
-    DiscardingBuffer measure;
+    support::DiscardingBuffer measure;
     const std::string bytes(static_cast<std::size_t>(draw(d, measure)), '|');
-    DiscardingBuffer buffer;
+    support::DiscardingBuffer buffer;
     std::ostream out(&buffer);
     for (auto _ : state) {
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -1,21 +1,21 @@
-#include "entry.h"
-#include "failing_stream.h"
-#include "game_session.h"
+#include "single/entry.h"
+#include "single/texts.h"
+#include "tests/single/test_values.h"
+#include "tests/support/failing_stream.h"
+#include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string read_file(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    EXPECT_TRUE(file.good()) << path;
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using single::SingleTexts;
+
+using single_test::english;
 
 struct Transcript {
     std::string output;
@@ -26,7 +26,7 @@ Transcript run_script(const std::string& input, std::uint32_t seed = 4242) {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = run_onepile(in, out, err, seed);
+    const int status = single::run_onepile(in, out, err, seed);
     return {out.str(), status};
 }
 
@@ -47,11 +47,13 @@ TEST(WholeGames, MatchTheirTranscripts) {
         // passes the end; replay yes, then a stop.
         "adding_rule2_cleared",
     };
+    const std::filesystem::path dir = SINGLE_GOLDEN_DIR;
     for (const auto& name : names) {
-        const std::string dir = SINGLE_GOLDEN_DIR;
-        const Transcript run = run_script(read_file(dir + "/" + name + ".in"));
+        const std::string script = support::read_file(dir / (name + ".in"));
+        ASSERT_FALSE(script.empty()) << name;
+        const Transcript run = run_script(script);
         EXPECT_EQ(run.status, 1) << name;
-        EXPECT_EQ(run.output, read_file(dir + "/" + name + ".out")) << name;
+        EXPECT_EQ(run.output, support::read_file(dir / (name + ".out"))) << name;
     }
 }
 
@@ -59,8 +61,7 @@ TEST(WholeGames, RunsInEveryLanguage) {
     for (int language = 1; language <= 7; ++language) {
         const std::string input = std::to_string(language) + "\n1\n1\n1\n1\n3\n\n\n\n0\n0\n0\n";
         const Transcript run = run_script(input);
-        GameSession reference("", language);
-        const SingleTexts& texts = reference.game.texts;
+        const SingleTexts& texts = single::texts_in_language(static_cast<kit::Language>(language));
         EXPECT_NE(run.output.find(texts.text_title), std::string::npos) << language;
         EXPECT_NE(run.output.find(texts.text_game_interrupted), std::string::npos) << language;
         EXPECT_TRUE(run.output.ends_with(texts.text_ask_play_again)) << language;
@@ -82,8 +83,7 @@ TEST(WholeGames, VerdictFollowsTheEndingMoveAndTheRule) {
         {custom + "3\n1\n1\n3\n\n\n\n0\n0\n", &SingleTexts::text_machine_won},
         {custom + "3\n2\n1\n3\n\n\n\n0\n0\n", &SingleTexts::text_machine_lost},
     };
-    GameSession english;
-    const SingleTexts& t = english.game.texts;
+    const SingleTexts& t = english();
     const std::string_view SingleTexts::*all_verdicts[] = {
         &SingleTexts::text_player_won, &SingleTexts::text_player_lost,
         &SingleTexts::text_machine_won, &SingleTexts::text_machine_lost};
@@ -106,8 +106,7 @@ TEST(EndOfInput, EndsTheRunAtEveryQuestion) {
         std::string input;
         std::string last_prompt;
     };
-    GameSession english;
-    const SingleTexts& t = english.game.texts;
+    const SingleTexts& t = english();
     const std::string classic = "2\n1\n1\n";
     const std::vector<Case> cases = {
         {"", "Your choice ? :    "},
@@ -146,10 +145,10 @@ TEST(OutputFails, TheRunStopsAtTheNextQuestionWithStatus2) {
     const std::string input = "2\n1\n1\n1\n1\n3\n\n\n\n1\n\n\n\n0\n0\n0\n";
     for (const std::size_t capacity : {0, 100, 3000}) {
         std::istringstream in(input);
-        FailingBuffer failing(capacity);
+        support::FailingBuffer failing(capacity);
         std::ostream out(&failing);
         std::ostringstream err;
-        EXPECT_EQ(run_onepile(in, out, err, 4242), 2) << capacity;
+        EXPECT_EQ(single::run_onepile(in, out, err, 4242), 2) << capacity;
         EXPECT_EQ(err.str(), "onepile: cannot write to standard output: No space left on device\n");
         EXPECT_EQ(failing.written(), run_script(input).output.substr(0, capacity));
         EXPECT_LT(in.tellg(), static_cast<std::streamoff>(input.size())) << capacity;

@@ -1,23 +1,26 @@
-#include "texts.h"
+#include "single/texts.h"
 
-#include "answer_reader.h"
+#include "kit/answer_reader.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr std::int32_t ENGLISH = 2;
-constexpr std::int32_t GERMAN = 4;
-constexpr std::int32_t CHINESE = 6;
-constexpr std::int32_t ITALIAN = 7;
+using single::named_texts;
+using single::SingleTexts;
 
+constexpr std::int32_t ENGLISH = static_cast<std::int32_t>(kit::Language::ENGLISH);
+constexpr std::int32_t GERMAN = static_cast<std::int32_t>(kit::Language::GERMAN);
+constexpr std::int32_t CHINESE = static_cast<std::int32_t>(kit::Language::CHINESE);
+constexpr std::int32_t ITALIAN = static_cast<std::int32_t>(kit::Language::ITALIAN);
+
+// Languages by the numbers that choose them, 1 to 7.
 const SingleTexts& texts_of(std::int32_t language) {
-    const SingleTexts* texts = texts_in_language(language);
-    EXPECT_NE(texts, nullptr) << language;
-    return *texts;
+    return single::texts_in_language(static_cast<kit::Language>(language));
 }
 
 // The line feeds and tabs of a text, in order: the layout every language keeps.
@@ -33,7 +36,7 @@ std::string layout_of(std::string_view text) {
 
 TEST(Texts, EveryLanguageHasEveryTextWithTheEnglishLayout) {
     const auto english = named_texts(texts_of(ENGLISH));
-    for (std::int32_t language = 1; language <= 7; ++language) {
+    for (std::int32_t language = 1; language <= kit::LANGUAGE_COUNT; ++language) {
         const auto texts = named_texts(texts_of(language));
         for (std::size_t i = 0; i < texts.size(); ++i) {
             const auto& [key, wording] = texts[i];
@@ -49,12 +52,12 @@ TEST(Texts, EveryLanguageHasEveryTextWithTheEnglishLayout) {
 }
 
 TEST(Texts, EveryQuestionFitsThePromptBuffer) {
-    for (std::int32_t language = 1; language <= 7; ++language) {
+    for (std::int32_t language = 1; language <= kit::LANGUAGE_COUNT; ++language) {
         int questions = 0;
         for (const auto& [key, wording] : named_texts(texts_of(language))) {
             if (key.starts_with("text_ask")) {
                 ++questions;
-                EXPECT_LE(wording.size() + 1, static_cast<std::size_t>(PROMPT_BUFFER_SIZE))
+                EXPECT_LE(wording.size() + 1, static_cast<std::size_t>(kit::PROMPT_BUFFER_SIZE))
                     << "language " << language << " " << key;
             }
         }
@@ -82,7 +85,7 @@ TEST(Texts, KeysThatShareAWordingShareItInEveryLanguage) {
         {&SingleTexts::text_player_will_win, &SingleTexts::text_machine_will_win},
         {&SingleTexts::text_player_will_lose, &SingleTexts::text_machine_will_lose},
     };
-    for (std::int32_t language = 1; language <= 7; ++language) {
+    for (std::int32_t language = 1; language <= kit::LANGUAGE_COUNT; ++language) {
         const SingleTexts& texts = texts_of(language);
         for (std::size_t g = 0; g < groups.size(); ++g) {
             for (const Key key : groups[g]) {
@@ -94,7 +97,7 @@ TEST(Texts, KeysThatShareAWordingShareItInEveryLanguage) {
 }
 
 TEST(Texts, CreditLineIsFramedLikeTheTitle) {
-    for (std::int32_t language = 1; language <= 7; ++language) {
+    for (std::int32_t language = 1; language <= kit::LANGUAGE_COUNT; ++language) {
         const std::string_view credit = texts_of(language).text_credit_line;
         EXPECT_TRUE(credit.starts_with(" \n \n \t ")) << language;
         EXPECT_FALSE(credit.ends_with("\n")) << language;
@@ -168,7 +171,7 @@ TEST(Texts, FramingTextsAreGivenWordForWordInEveryLanguage) {
           " + 1    和     ", " + 1 e "}},
     };
     for (const auto& g : given) {
-        for (std::int32_t language = 1; language <= 7; ++language) {
+        for (std::int32_t language = 1; language <= kit::LANGUAGE_COUNT; ++language) {
             EXPECT_EQ(texts_of(language).*g.key, g.wordings[static_cast<std::size_t>(language - 1)])
                 << "language " << language;
         }
@@ -187,7 +190,7 @@ TEST(Texts, TextsBeforeANumberEndWithABlank) {
         &SingleTexts::text_remove_verb,          &SingleTexts::text_add_verb,
         &SingleTexts::text_plus_one_and,
     };
-    for (std::int32_t language = 1; language <= 7; ++language) {
+    for (std::int32_t language = 1; language <= kit::LANGUAGE_COUNT; ++language) {
         for (const auto key : before_a_number) {
             EXPECT_TRUE((texts_of(language).*key).ends_with(' '))
                 << "language " << language << ": '" << texts_of(language).*key << "'";

@@ -3,10 +3,11 @@
 // opponent lost whenever the side to move can force a win, and otherwise
 // plays a legal amount.
 
-#include "game.h"
+#include "single/strategy.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <sstream>
 
@@ -70,9 +71,7 @@ std::string describe(const Configuration& c, std::int32_t count, std::int32_t am
 }
 
 TEST(SinglePileSolver, MachinePlaysTheWinningMoveWheneverOneExists) {
-    std::istringstream in;
-    std::ostringstream out;
-    SinglePileGame game(in, out, 4242u);
+    kit::RandomEngine random_engine = kit::seeded_engine(4242u);
     int positions = 0;
     for (std::int32_t start = 0; start <= 40; ++start) {
         for (std::int32_t end = 1; end <= 40; ++end) {
@@ -82,17 +81,17 @@ TEST(SinglePileSolver, MachinePlaysTheWinningMoveWheneverOneExists) {
             for (std::int32_t largest_move = 1; largest_move <= 8; ++largest_move) {
                 for (std::int32_t rule = 1; rule <= 2; ++rule) {
                     const Configuration config{start, end, largest_move, rule};
+                    const single::Configuration game{.start_count = start,
+                                                     .end_count = end,
+                                                     .max_per_move = largest_move,
+                                                     .last_match_rule =
+                                                         static_cast<kit::LastMatchRule>(rule)};
                     Solver solver(config);
                     const std::int32_t low = is_removing(config) ? end : start;
                     const std::int32_t high = is_removing(config) ? start : end - 1;
                     for (std::int32_t count = low; count <= high; ++count) {
-                        game.start_count = start;
-                        game.end_count = end;
-                        game.max_per_move = largest_move;
-                        game.last_match_rule = rule;
-                        game.current_count = count;
-                        game.choose_machine_move();
-                        const std::int32_t amount = game.move_amount;
+                        const std::int32_t amount =
+                            single::choose_machine_move(game, {count}, random_engine);
                         ++positions;
                         ASSERT_GE(amount, 1) << describe(config, count, amount);
                         ASSERT_LE(amount, largest_move) << describe(config, count, amount);
@@ -103,14 +102,12 @@ TEST(SinglePileSolver, MachinePlaysTheWinningMoveWheneverOneExists) {
                             ASSERT_TRUE(solver.leaves_opponent_lost(count, amount))
                                 << describe(config, count, amount);
                         }
-                        ASSERT_EQ(game.current_count, count) << "the choice moves nothing";
                     }
                 }
             }
         }
     }
     EXPECT_GT(positions, 0);
-    EXPECT_EQ(out.str(), "") << "the choice prints nothing";
 }
 
 } // namespace
