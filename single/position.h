@@ -21,12 +21,13 @@ Position after_move(const Configuration& configuration, Position position, std::
 // count, an adding game at its end count or beyond.
 bool is_over(const Configuration& configuration, Position position);
 
-// The way to the target of the rule in force, the count that the winning move
-// leaves: under the final-move-wins rule the first count at which the game is
-// over, else the last count before it. The distance to it is groups * group +
-// remainder, in groups of max_per_move + 1; the division truncates, so a
-// count past the target gives a remainder of 0 or less. The remainder, when
-// it is not 0, is the winning move; the help drawing writes the sum out.
+// The count that the winning side aims to leave, and the distance to it in
+// groups of max_per_move + 1: distance = groups * group + remainder. Under the
+// rule that the final move wins the target is the first count at which the
+// game is over, under the other rule the last count before it. The division
+// truncates, so a count past the target gives a remainder of 0 or less. A
+// remainder other than 0 is the winning move; the help drawing writes the sum
+// out.
 struct DistanceToTarget {
     std::int32_t target;
     std::int32_t group;
@@ -34,7 +35,6 @@ struct DistanceToTarget {
     std::int32_t remainder;
 };
 
-// For a chosen rule only.
 DistanceToTarget distance_to_target(const Configuration& configuration, Position position);
 
 } // namespace single

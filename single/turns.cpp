@@ -61,18 +61,14 @@ class TurnLoop {
             reader_.ask_menu(kit::InputKind::ONE_OR_TWO, texts_.text_ask_who_first));
         Position position = starting_position(configuration);
         for (;;) {
-            std::int32_t amount = 0;
-            if (mover == kit::Side::PLAYER) {
-                const std::optional<std::int32_t> answer = ask_player_move(configuration);
-                if (!answer) {
-                    out_ << texts_.text_game_interrupted;
-                    return;
-                }
-                amount = *answer;
-            } else {
-                amount = machine_move(configuration, position);
+            const std::optional<std::int32_t> amount = mover == kit::Side::PLAYER
+                                                           ? ask_player_move(configuration)
+                                                           : machine_move(configuration, position);
+            if (!amount) {
+                out_ << texts_.text_game_interrupted;
+                return;
             }
-            position = play_move(configuration, position, mover, amount);
+            position = play_move(configuration, position, mover, *amount);
             if (is_over(configuration, position)) {
                 out_ << texts_.text_game_over
                      << verdict(texts_, mover, configuration.last_match_rule);
