@@ -1,5 +1,5 @@
 #include "multi/entry.h"
-#include "record.h"
+#include "tests/record/record.h"
 
 int main(int argc, char** argv) {
     return record::record_program(
