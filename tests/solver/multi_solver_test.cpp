@@ -91,10 +91,11 @@ std::vector<Piles> positions_of(std::size_t pile_count) {
     }
 }
 
-class MultiPileSolver : public ::testing::TestWithParam<kit::LastMatchRule> {};
+// The rule by its number, 1 or 2, so that the test names show it.
+class MultiPileSolver : public ::testing::TestWithParam<std::int32_t> {};
 
 TEST_P(MultiPileSolver, MachinePlaysTheWinningMoveAndForecastsTruly) {
-    const kit::LastMatchRule rule = GetParam();
+    const auto rule = static_cast<kit::LastMatchRule>(GetParam());
     Solver solver(rule);
     kit::RandomEngine random_engine = kit::seeded_engine(99u);
     const multi::MultiTexts& texts = multi::texts_in_language(kit::Language::ENGLISH);
@@ -144,13 +145,8 @@ TEST_P(MultiPileSolver, MachinePlaysTheWinningMoveAndForecastsTruly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothRules, MultiPileSolver,
-                         ::testing::Values(kit::LastMatchRule::FINAL_MOVE_WINS,
-                                           kit::LastMatchRule::FINAL_MOVE_LOSES),
-                         [](const auto& info) {
-                             return info.param == kit::LastMatchRule::FINAL_MOVE_WINS
-                                        ? std::string("LastMatchWins")
-                                        : std::string("LastMatchLoses");
-                         });
+INSTANTIATE_TEST_SUITE_P(BothRules, MultiPileSolver, ::testing::Values(1, 2), [](const auto& info) {
+    return info.param == 1 ? std::string("LastMatchWins") : std::string("LastMatchLoses");
+});
 
 } // namespace
