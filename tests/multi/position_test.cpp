@@ -36,10 +36,11 @@ TEST(Position, ClassicPilesAndTheirDigits) {
 }
 
 TEST(Position, DigitsOfCustomPilesUpToThirtyOneBits) {
-    const multi::Position position({4, 9, 2, 2147483647});
+    const multi::Position position({4, 9, 2, 50, 2147483647});
     expect_digits(position.bit_table()[1], {1, 0, 0, 1}, "pile of 9");
     expect_digits(position.bit_table()[2], {0, 1, 0, 0}, "pile of 2");
-    expect_digits(position.bit_table()[3], std::vector<std::int32_t>(31, 1), "pile of 2147483647");
+    expect_digits(position.bit_table()[3], {0, 1, 0, 0, 1, 1}, "pile of 50");
+    expect_digits(position.bit_table()[4], std::vector<std::int32_t>(31, 1), "pile of 2147483647");
 }
 
 // A move lowers its pile and rewrites that pile's digits only; the position
@@ -71,11 +72,8 @@ TEST(Configuration, DigitCountFollowsTheLargestPile) {
         std::int32_t bit_width;
     };
     const std::vector<Case> cases = {
-        {{1}, 1, 1},
-        {{7, 7}, 7, 3},
-        {{8, 3}, 8, 4},
-        {{1, 3, 5, 7}, 7, 3},
-        {{1, 2147483647}, 2147483647, 31},
+        {{1}, 1, 1},       {{7, 7}, 7, 3},       {{8, 3}, 8, 4},
+        {{4, 9, 2}, 9, 4}, {{1, 3, 5, 7}, 7, 3}, {{1, 2147483647}, 2147483647, 31},
     };
     for (const auto& c : cases) {
         const auto configuration = piles_in_mode(kit::DisplayMode::WITH_HELP, c.initial_piles);
