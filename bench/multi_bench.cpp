@@ -1,41 +1,47 @@
-#include "discarding_stream.h"
-#include "game.h"
+#include "kit/random_integer.h"
+#include "kit/repeated_output.h"
+#include "kit/vocabulary.h"
+#include "multi/configuration.h"
+#include "multi/display.h"
+#include "multi/position.h"
+#include "multi/strategy.h"
+#include "multi/texts.h"
+#include "tests/support/discarding_stream.h"
 
 #include <benchmark/benchmark.h>
 
 #include <random>
-#include <sstream>
+#include <vector>
 
 namespace {
 
 void BM_machine_move_choice_fifty_large_piles(benchmark::State& state) {
-    std::istringstream in;
-    DiscardingStream out;
-    MultiPileGame game(in, out, 1);
     std::minstd_rand0 sizes(42);
     std::uniform_int_distribution<std::int32_t> large(1 << 30, 2147483647);
-    game.pile_count = MAX_PILES;
-    for (std::int32_t pile = 1; pile <= MAX_PILES; ++pile) {
-        game.piles[pile] = large(sizes);
-        game.bit_table[pile][0] = game.piles[pile];
+    std::vector<std::int32_t> piles;
+    for (std::int32_t pile = 0; pile < multi::MAX_PILES; ++pile) {
+        piles.push_back(large(sizes));
     }
-    game.max_initial_size = 2147483647;
-    game.bit_width = 31;
+    const multi::Position position(piles);
+    const multi::MultiTexts& texts = multi::texts_in_language(kit::Language::ENGLISH);
+    kit::RandomEngine random_engine = kit::seeded_engine(1);
     for (auto _ : state) {
-        game.machine_move_choice();
-        benchmark::DoNotOptimize(game.move_amount);
+        const multi::MachineMove choice = multi::choose_machine_move(
+            texts, position, kit::LastMatchRule::FINAL_MOVE_WINS, random_engine);
+        benchmark::DoNotOptimize(choice.move.amount);
     }
 }
 BENCHMARK(BM_machine_move_choice_fifty_large_piles);
 
 void BM_display_classic_binary_help(benchmark::State& state) {
-    std::istringstream in;
-    DiscardingStream out;
-    MultiPileGame game(in, out, 1);
-    game.setup_classic_piles();
-    game.display_mode = DISPLAY_BINARY_HELP;
+    support::DiscardingStream out;
+    kit::RepeatedWriter writer(out);
+    multi::Configuration configuration;
+    configuration.display_mode = kit::DisplayMode::WITH_HELP;
+    configuration.initial_piles.assign(multi::CLASSIC_PILES.begin(), multi::CLASSIC_PILES.end());
+    const multi::Position position(configuration.initial_piles);
     for (auto _ : state) {
-        game.display_position();
+        multi::display_position(writer, configuration, position);
     }
 }
 BENCHMARK(BM_display_classic_binary_help);

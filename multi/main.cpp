@@ -1,5 +1,5 @@
-#include "entry.h"
-#include "random_integer.h"
+#include "kit/random_integer.h"
+#include "multi/entry.h"
 
 #include <iostream>
 
@@ -9,5 +9,5 @@ int main() {
     // on a terminal ends that pause only), and over C stdio that end-of-file
     // would stay set whatever the stream's flags say.
     std::ios::sync_with_stdio(false);
-    return run_manypiles(std::cin, std::cout, std::cerr, clock_seed());
+    return multi::run_manypiles(std::cin, std::cout, std::cerr, kit::clock_seed());
 }

@@ -1,24 +1,49 @@
-#include "game.h"
+#include "multi/setup_dialog.h"
 
-// The introduction, the display mode, the piles, the rule: the first block of
-// a game after a new configuration. It clears nothing and makes no pause.
-void MultiPileGame::run_setup_dialog() {
+#include "kit/vocabulary.h"
+#include "multi/display.h"
+#include "multi/position.h"
+
+namespace multi {
+
+Configuration run_setup_dialog(kit::AnswerReader& reader, kit::RepeatedWriter& writer,
+                               const MultiTexts& texts) {
+    std::ostream& out = writer.out();
     out << texts.text_resize_hint << texts.text_title << texts.text_credit_line
         << texts.text_intro_games << texts.text_intro_rules << texts.text_intro_film
         << texts.text_intro_piles << texts.text_intro_last_match << texts.text_intro_classic;
-    display_mode = ask_menu(INPUT_ZERO_TO_TWO, texts.text_ask_display_mode);
+    Configuration configuration;
+    configuration.display_mode = static_cast<kit::DisplayMode>(
+        reader.ask_menu(kit::InputKind::ZERO_TO_TWO, texts.text_ask_display_mode));
 
     out << texts.text_intro_players << texts.text_intro_take << texts.text_intro_decide;
-    start_config = ask_menu(INPUT_ONE_OR_TWO, texts.text_ask_classic_or_custom);
-
-    move_pile = 0;
-    if (start_config == 1) {
-        call_result = setup_classic_piles();
+    const auto start_config = static_cast<kit::StartConfig>(
+        reader.ask_menu(kit::InputKind::ONE_OR_TWO, texts.text_ask_classic_or_custom));
+    if (start_config == kit::StartConfig::CLASSIC) {
+        configuration.initial_piles.assign(CLASSIC_PILES.begin(), CLASSIC_PILES.end());
     } else {
-        call_result = ask_custom_setup();
+        configuration.initial_piles = ask_custom_piles(reader, out, texts);
     }
-    call_result = display_position();
+    display_position(writer, configuration, Position(configuration.initial_piles));
 
-    last_match_rule = ask_menu(INPUT_ONE_OR_TWO, texts.text_ask_last_match_rule);
-    replay_choice = 2;
+    configuration.last_match_rule = static_cast<kit::LastMatchRule>(
+        reader.ask_menu(kit::InputKind::ONE_OR_TWO, texts.text_ask_last_match_rule));
+    return configuration;
 }
+
+std::vector<std::int32_t> ask_custom_piles(kit::AnswerReader& reader, std::ostream& out,
+                                           const MultiTexts& texts) {
+    std::int32_t pile_count = 0;
+    do {
+        pile_count = reader.ask_number(texts.text_ask_pile_count, kit::Zero::REFUSED);
+    } while (pile_count > MAX_PILES);
+
+    std::vector<std::int32_t> piles;
+    for (std::int32_t number = 1; number <= pile_count; ++number) {
+        out << texts.text_pile_label << number;
+        piles.push_back(reader.ask_number(texts.text_ask_pile_size, kit::Zero::REFUSED));
+    }
+    return piles;
+}
+
+} // namespace multi

@@ -1,116 +1,120 @@
-#include "game.h"
+#include "multi/strategy.h"
 
-#include "random_integer.h"
+namespace multi {
 
-std::int32_t MultiPileGame::machine_move_choice() {
-    big_pile_count = 0;
-    single_pile_count = 0;
-    endgame_flag = 0;
-    for (pile_index = 1; pile_index <= pile_count; ++pile_index) {
-        if (piles[pile_index] > 1) {
-            ++big_pile_count;
-            big_pile = pile_index;
+namespace {
+
+// The piles above one match and those of exactly one, with the last of each.
+struct PileCounts {
+    std::int32_t big_pile_count = 0;
+    std::int32_t big_pile = 0;
+    std::int32_t single_pile_count = 0;
+    std::int32_t single_pile = 0;
+};
+
+PileCounts count_piles(const Position& position) {
+    PileCounts counts;
+    for (std::int32_t pile = 0; pile < position.pile_count(); ++pile) {
+        const std::int32_t size = position.piles()[pile];
+        if (size > 1) {
+            ++counts.big_pile_count;
+            counts.big_pile = pile;
         }
-        if (piles[pile_index] == 1) {
-            ++single_pile_count;
-            single_pile = pile_index;
+        if (size == 1) {
+            ++counts.single_pile_count;
+            counts.single_pile = pile;
         }
     }
-    if (big_pile_count <= 1) {
-        endgame_flag = 1;
-    }
-    if (endgame_flag == 1) {
-        play_endgame_rules();
-    } else {
-        call_result = compute_pile_bits();
-        call_result = compute_nim_sum();
-        call_result = choose_machine_move();
-    }
-    return 0;
+    return counts;
 }
 
-// At most one pile holds more than one match: a fixed table decides, by the
-// rule and the parity of the single-match piles, and says who will win.
-void MultiPileGame::play_endgame_rules() {
-    const bool odd_singles = single_pile_count % 2 == 1;
-    const bool last_match_wins = last_match_rule == LAST_MATCH_WINS;
-    std::string_view forecast;
-    if (big_pile_count == 1) {
+MachineMove endgame_move(const MultiTexts& texts, const Position& position,
+                         const PileCounts& counts, kit::LastMatchRule rule) {
+    const bool odd_singles = counts.single_pile_count % 2 == 1;
+    const bool last_match_wins = rule == kit::LastMatchRule::FINAL_MOVE_WINS;
+    if (counts.big_pile_count == 1) {
         // Leave one match where that leaves the player an even number of
         // single piles to face under the winning rule, odd under the losing one.
-        const bool leave_one = (last_match_wins == odd_singles);
-        move_amount = leave_one ? piles[big_pile] - 1 : piles[big_pile];
-        move_pile = big_pile;
-        if (last_match_wins) {
-            forecast = odd_singles ? texts.text_forecast_win_rule_big_pile_odd
-                                   : texts.text_forecast_win_rule_big_pile_even;
-        } else {
-            forecast = odd_singles ? texts.text_forecast_lose_rule_big_pile_odd
-                                   : texts.text_forecast_lose_rule_big_pile_even;
-        }
-    } else {
-        move_amount = 1;
-        move_pile = single_pile;
-        if (last_match_wins) {
-            forecast = odd_singles ? texts.text_forecast_win_rule_singles_odd
-                                   : texts.text_forecast_win_rule_singles_even;
-        } else {
-            forecast = odd_singles ? texts.text_forecast_lose_rule_singles_odd
-                                   : texts.text_forecast_lose_rule_singles_even;
-        }
+        const bool leave_one = last_match_wins == odd_singles;
+        const std::int32_t size = position.piles()[counts.big_pile];
+        const std::string_view forecast =
+            last_match_wins ? (odd_singles ? texts.text_forecast_win_rule_big_pile_odd
+                                           : texts.text_forecast_win_rule_big_pile_even)
+                            : (odd_singles ? texts.text_forecast_lose_rule_big_pile_odd
+                                           : texts.text_forecast_lose_rule_big_pile_even);
+        return {{counts.big_pile, leave_one ? size - 1 : size}, forecast};
     }
-    out << forecast;
+    const std::string_view forecast =
+        last_match_wins ? (odd_singles ? texts.text_forecast_win_rule_singles_odd
+                                       : texts.text_forecast_win_rule_singles_even)
+                        : (odd_singles ? texts.text_forecast_lose_rule_singles_odd
+                                       : texts.text_forecast_lose_rule_singles_even);
+    return {{counts.single_pile, 1}, forecast};
 }
 
-std::int32_t MultiPileGame::compute_nim_sum() {
-    for (column_index = 1; column_index <= bit_width; ++column_index) {
-        column_sum = 0;
-        for (pile_index = 1; pile_index <= pile_count; ++pile_index) {
-            column_sum += bit_table[pile_index][column_index];
-        }
-        bit_table[0][column_index] = (column_sum % 2 == 1) ? 1 : 0;
-    }
-    bit_table[0][0] = 0;
-    nim_top_bit = 0;
-    for (column_index = 1; column_index <= bit_width; ++column_index) {
-        bit_table[0][0] += bit_table[0][column_index];
-        if (bit_table[0][column_index] == 1) {
-            nim_top_bit = column_index;
+// Every digit of the drawn pile flipped where the nim-sum has a 1.
+Move winning_move(const Position& position, const NimSum& nim_sum,
+                  kit::RandomEngine& random_engine) {
+    std::vector<std::int32_t> candidates;
+    for (std::int32_t pile = 0; pile < position.pile_count(); ++pile) {
+        if (position.bit_table()[pile][nim_sum.highest_one] == 1) {
+            candidates.push_back(pile);
         }
     }
-    return 0;
+    const std::int32_t pile = draw_pile(candidates, random_engine);
+    const Digits& digits = position.bit_table()[pile];
+    std::int32_t size_after = 0;
+    for (std::int32_t column = 0; column < MAX_BITS; ++column) {
+        size_after |= (digits[column] ^ nim_sum.digits[column]) << column;
+    }
+    return {pile, position.piles()[pile] - size_after};
 }
 
-std::int32_t MultiPileGame::choose_machine_move() {
-    candidate_count = 0;
-    if (bit_table[0][0] != 0) {
-        // Winning move: a pile with a 1 under the nim-sum's highest 1, its
-        // digits flipped wherever the nim-sum has a 1.
-        for (pile_index = 1; pile_index <= pile_count; ++pile_index) {
-            if (bit_table[pile_index][nim_top_bit] == 1) {
-                pile_candidates[++candidate_count] = pile_index;
-            }
+Move random_move(const Position& position, kit::RandomEngine& random_engine) {
+    std::vector<std::int32_t> candidates;
+    for (std::int32_t pile = 0; pile < position.pile_count(); ++pile) {
+        if (position.piles()[pile] != 0) {
+            candidates.push_back(pile);
         }
-        move_pile = pile_candidates[random_between(random_engine, 1, candidate_count)];
-        std::int64_t size_after = 0;
-        for (column_index = 1; column_index <= bit_width; ++column_index) {
-            if (bit_table[0][column_index] == 1) {
-                bit_table[move_pile][column_index] = 1 - bit_table[move_pile][column_index];
-            }
-            if (bit_table[move_pile][column_index] == 1) {
-                size_after += std::int64_t{1} << (column_index - 1);
-            }
-        }
-        new_size = static_cast<std::int32_t>(size_after);
-        move_amount = piles[move_pile] - new_size;
-    } else {
-        for (pile_index = 1; pile_index <= pile_count; ++pile_index) {
-            if (piles[pile_index] != 0) {
-                pile_candidates[++candidate_count] = pile_index;
-            }
-        }
-        move_pile = pile_candidates[random_between(random_engine, 1, candidate_count)];
-        move_amount = random_between(random_engine, 1, piles[move_pile]);
     }
-    return 0;
+    const std::int32_t pile = draw_pile(candidates, random_engine);
+    return {pile, kit::random_between(random_engine, 1, position.piles()[pile])};
 }
+
+} // namespace
+
+MachineMove choose_machine_move(const MultiTexts& texts, const Position& position,
+                                kit::LastMatchRule rule, kit::RandomEngine& random_engine) {
+    const PileCounts counts = count_piles(position);
+    if (counts.big_pile_count <= 1) {
+        return endgame_move(texts, position, counts, rule);
+    }
+    const NimSum nim_sum = nim_sum_of(position);
+    if (nim_sum.highest_one < 0) {
+        return {random_move(position, random_engine), {}};
+    }
+    return {winning_move(position, nim_sum, random_engine), {}};
+}
+
+NimSum nim_sum_of(const Position& position) {
+    NimSum nim_sum{{}, -1};
+    for (const Digits& digits : position.bit_table()) {
+        for (std::int32_t column = 0; column < MAX_BITS; ++column) {
+            nim_sum.digits[column] ^= digits[column];
+        }
+    }
+    for (std::int32_t column = 0; column < MAX_BITS; ++column) {
+        if (nim_sum.digits[column] == 1) {
+            nim_sum.highest_one = column;
+        }
+    }
+    return nim_sum;
+}
+
+std::int32_t draw_pile(const std::vector<std::int32_t>& candidates,
+                       kit::RandomEngine& random_engine) {
+    const auto count = static_cast<std::int32_t>(candidates.size());
+    return candidates[kit::random_between(random_engine, 1, count) - 1];
+}
+
+} // namespace multi

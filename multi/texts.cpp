@@ -1,6 +1,6 @@
-#include "texts.h"
+#include "multi/texts.h"
 
-#include "game.h"
+namespace multi {
 
 namespace {
 
@@ -558,26 +558,24 @@ constexpr MultiTexts ITALIAN = {
 
 } // namespace
 
-const MultiTexts& multi_texts(std::int32_t language) {
+const MultiTexts& texts_in_language(kit::Language language) {
     switch (language) {
-    case LANGUAGE_FRENCH:
+    case kit::Language::FRENCH:
         return FRENCH;
-    case LANGUAGE_SPANISH:
-        return SPANISH;
-    case LANGUAGE_GERMAN:
-        return GERMAN;
-    case LANGUAGE_PORTUGUESE:
-        return PORTUGUESE;
-    case LANGUAGE_CHINESE:
-        return CHINESE;
-    case LANGUAGE_ITALIAN:
-        return ITALIAN;
-    default:
+    case kit::Language::ENGLISH:
         return ENGLISH;
+    case kit::Language::SPANISH:
+        return SPANISH;
+    case kit::Language::GERMAN:
+        return GERMAN;
+    case kit::Language::PORTUGUESE:
+        return PORTUGUESE;
+    case kit::Language::CHINESE:
+        return CHINESE;
+    case kit::Language::ITALIAN:
+        return ITALIAN;
     }
+    return ENGLISH;
 }
 
-std::int32_t MultiPileGame::fill_texts(std::int32_t chosen_language) {
-    texts = multi_texts(chosen_language);
-    return 0;
-}
+} // namespace multi

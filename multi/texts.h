@@ -1,11 +1,14 @@
 #pragma once
 
+#include "kit/vocabulary.h"
+
 #include <cstdint>
 #include <string_view>
 
+namespace multi {
+
 // Every text the multi-pile game shows after the language menu, one member
-// per key. Questions are copied into the prompt buffer, everything else is
-// printed as it stands.
+// per key. A language is one constexpr instance of this struct.
 struct MultiTexts {
     std::string_view text_game_over;
     std::string_view text_player_lost_machine_last;
@@ -68,17 +71,7 @@ struct MultiTexts {
 };
 
 constexpr std::int32_t TEXT_COUNT = 58;
-constexpr std::int32_t LANGUAGE_COUNT = 7;
 
-enum Language : std::int32_t {
-    LANGUAGE_FRENCH = 1,
-    LANGUAGE_ENGLISH = 2,
-    LANGUAGE_SPANISH = 3,
-    LANGUAGE_GERMAN = 4,
-    LANGUAGE_PORTUGUESE = 5,
-    LANGUAGE_CHINESE = 6,
-    LANGUAGE_ITALIAN = 7,
-};
+const MultiTexts& texts_in_language(kit::Language language);
 
-// The wording of a language, 1 to 7; any other number gives English.
-const MultiTexts& multi_texts(std::int32_t language);
+} // namespace multi

@@ -1,206 +1,199 @@
-#include "game.h"
+#include "multi/turns.h"
 
-#include "platform.h"
-#include "random_integer.h"
-#include "repeated_output.h"
+#include "kit/platform.h"
+#include "kit/repeated_output.h"
+#include "multi/configuration.h"
+#include "multi/display.h"
+#include "multi/position.h"
+#include "multi/setup_dialog.h"
+#include "multi/strategy.h"
+#include "multi/turn_texts.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace multi {
 
 namespace {
 
-constexpr std::int32_t SEPARATOR_STARS = 94;
+constexpr std::int64_t SEPARATOR_STARS = 94;
+
+// How a game ended; each way has its own pair of replay questions.
+enum class GameEnd { FINISHED, STOPPED_AT_AMOUNT, STOPPED_AT_PILE };
+
+struct ReplayQuestions {
+    std::string_view replay;
+    std::string_view play_again;
+};
+
+ReplayQuestions replay_questions(const MultiTexts& texts, GameEnd end) {
+    switch (end) {
+    case GameEnd::STOPPED_AT_AMOUNT:
+        return {texts.text_ask_replay_game_on_amount_stop,
+                texts.text_ask_play_again_on_amount_stop};
+    case GameEnd::STOPPED_AT_PILE:
+        return {texts.text_ask_replay_game_on_size_stop, texts.text_ask_play_again_on_size_stop};
+    case GameEnd::FINISHED:
+        break;
+    }
+    return {texts.text_ask_replay_game, texts.text_ask_play_again};
+}
+
+// The player's answers to the two questions of a move. 0 to either stops the
+// game; after an amount of 0 the size is not asked.
+struct PlayerAnswers {
+    std::int32_t amount = 0;
+    std::int32_t named_size = 0;
+};
+
+bool has_pile_of_size(const Position& position, std::int32_t size) {
+    return std::find(position.piles().begin(), position.piles().end(), size) !=
+           position.piles().end();
+}
+
+std::int32_t largest_pile(const Position& position) {
+    return *std::max_element(position.piles().begin(), position.piles().end());
+}
+
+// The games of one run, on its reader and streams.
+class TurnLoop {
+  public:
+    TurnLoop(kit::AnswerReader& reader, std::ostream& out, const MultiTexts& texts,
+             kit::RandomEngine& random_engine)
+        : reader_(reader), out_(out), writer_(out), texts_(texts), random_engine_(random_engine) {}
+
+    void play_games() {
+        GameEnd end = GameEnd::FINISHED;
+        do {
+            const Configuration configuration = run_setup_dialog(reader_, writer_, texts_);
+            end = play_game(configuration);
+            while (ask_yes_no(replay_questions(texts_, end).replay)) {
+                start_replay(configuration);
+                end = play_game(configuration);
+            }
+        } while (ask_yes_no(replay_questions(texts_, end).play_again));
+    }
+
+  private:
+    bool ask_yes_no(std::string_view question) {
+        return reader_.ask_menu(kit::InputKind::YES_NO, question) == 1;
+    }
+
+    void start_replay(const Configuration& configuration) {
+        if (configuration.display_mode == kit::DisplayMode::CURRENT_GAME_ONLY) {
+            kit::clear_console_window(out_);
+        } else {
+            out_ << " \n \n \n  ";
+            writer_.write_repeated("*", SEPARATOR_STARS);
+            out_ << " \n ";
+        }
+        display_position(writer_, configuration, Position(configuration.initial_piles));
+    }
+
+    // Turns from the initial piles until the last match is taken or the
+    // player stops the game. The turn passes before the end test, so the
+    // verdict is read from the side to move next.
+    GameEnd play_game(const Configuration& configuration) {
+        auto mover = static_cast<kit::Side>(
+            reader_.ask_menu(kit::InputKind::ONE_OR_TWO, texts_.text_ask_who_first));
+        Position position(configuration.initial_piles);
+        for (;;) {
+            if (mover == kit::Side::PLAYER) {
+                const PlayerAnswers answers = ask_player_move(configuration, position);
+                if (answers.amount == 0 || answers.named_size == 0) {
+                    out_ << texts_.text_game_interrupted;
+                    return answers.amount == 0 ? GameEnd::STOPPED_AT_AMOUNT
+                                               : GameEnd::STOPPED_AT_PILE;
+                }
+                const Move move = {pile_of_size(position, answers.named_size), answers.amount};
+                position =
+                    play_move(configuration, position, kit::Side::PLAYER, move, answers.named_size);
+            } else {
+                position = play_machine_turn(configuration, position);
+            }
+            mover = kit::other_side(mover);
+            if (position.all_piles_empty()) {
+                out_ << texts_.text_game_over
+                     << verdict(texts_, mover, configuration.last_match_rule);
+                return GameEnd::FINISHED;
+            }
+        }
+    }
+
+    // The amount is asked again while it is above the largest pile, then the
+    // pile by its size, again until some pile has that size and it is at least
+    // the amount.
+    PlayerAnswers ask_player_move(const Configuration& configuration, const Position& position) {
+        print_turn_header(out_, side_texts(texts_, kit::Side::PLAYER),
+                          configuration.last_match_rule);
+        const std::int32_t largest = largest_pile(position);
+        PlayerAnswers answers;
+        do {
+            answers.amount = reader_.ask_number(texts_.text_ask_remove_count, kit::Zero::ACCEPTED);
+        } while (answers.amount > largest);
+        if (answers.amount == 0) {
+            return answers;
+        }
+        do {
+            answers.named_size =
+                reader_.ask_number(texts_.text_ask_pile_by_size, kit::Zero::ACCEPTED);
+            if (answers.named_size == 0) {
+                return answers;
+            }
+        } while (answers.named_size < answers.amount ||
+                 !has_pile_of_size(position, answers.named_size));
+        return answers;
+    }
+
+    // Among several piles of the size the player named, one is drawn.
+    std::int32_t pile_of_size(const Position& position, std::int32_t size) {
+        std::vector<std::int32_t> candidates;
+        for (std::int32_t pile = 0; pile < position.pile_count(); ++pile) {
+            if (position.piles()[pile] == size) {
+                candidates.push_back(pile);
+            }
+        }
+        return draw_pile(candidates, random_engine_);
+    }
+
+    Position play_machine_turn(const Configuration& configuration, const Position& position) {
+        print_turn_header(out_, side_texts(texts_, kit::Side::MACHINE),
+                          configuration.last_match_rule);
+        reader_.pause(texts_.text_press_enter);
+        const MachineMove choice =
+            choose_machine_move(texts_, position, configuration.last_match_rule, random_engine_);
+        out_ << choice.forecast;
+        return play_move(configuration, position, kit::Side::MACHINE, choice.move,
+                         position.piles()[choice.move.pile]);
+    }
+
+    // Reports the move with the pile size given, waits, and draws the
+    // position it leaves.
+    Position play_move(const Configuration& configuration, const Position& position,
+                       kit::Side mover, Move move, std::int32_t reported_size) {
+        print_move_report(out_, side_texts(texts_, mover), move, reported_size);
+        reader_.pause(texts_.text_press_enter);
+        if (configuration.display_mode == kit::DisplayMode::CURRENT_GAME_ONLY) {
+            kit::clear_console_window(out_);
+        }
+        const Position after = position.after_move(move);
+        display_position(writer_, configuration, after);
+        return after;
+    }
+
+    kit::AnswerReader& reader_;
+    std::ostream& out_;
+    kit::RepeatedWriter writer_;
+    const MultiTexts& texts_;
+    kit::RandomEngine& random_engine_;
+};
 
 } // namespace
 
-std::int32_t MultiPileGame::run_game() {
-    if (show_setup == 1) {
-        run_setup_dialog();
-    }
-    while (replay_choice > 0) {
-        if (replay_choice == 1) {
-            replay_reset();
-        }
-        turn_state = ask_menu(INPUT_ONE_OR_TWO, texts.text_ask_who_first);
-        while (turn_state != NO_GAME_RUNNING) {
-            if (turn_state == PLAYER_TO_MOVE) {
-                play_player_turn();
-                if (turn_state == GAME_INTERRUPTED) {
-                    return 0;
-                }
-            }
-            if (turn_state == MACHINE_TO_MOVE) {
-                play_machine_turn();
-            }
-        }
-    }
-    ask_replay_questions(texts.text_ask_replay_game, texts.text_ask_play_again);
-    return 0;
+void play_games(kit::AnswerReader& reader, std::ostream& out, const MultiTexts& texts,
+                kit::RandomEngine& random_engine) {
+    TurnLoop(reader, out, texts, random_engine).play_games();
 }
 
-void MultiPileGame::replay_reset() {
-    if (display_mode == DISPLAY_CURRENT_GAME) {
-        clear_console_window(out);
-    } else {
-        out << " \n \n \n  ";
-        write_repeated(out, "*", SEPARATOR_STARS);
-        out << " \n ";
-    }
-    move_pile = 0;
-    move_amount = 0;
-    shown_removed = 0;
-    for (pile_index = 1; pile_index <= MAX_PILES; ++pile_index) {
-        piles[pile_index] = bit_table[pile_index][0];
-    }
-    for (pile_index = 0; pile_index <= MAX_PILES; ++pile_index) {
-        for (column_index = 1; column_index <= MAX_BITS; ++column_index) {
-            bit_table[pile_index][column_index] = 0;
-        }
-    }
-    call_result = compute_pile_bits();
-    call_result = display_position();
-}
-
-// The player names the amount first, then the pile by its current size; 0 at
-// either question stops the game.
-void MultiPileGame::play_player_turn() {
-    out << texts.text_player_last_match
-        << (last_match_rule == LAST_MATCH_WINS ? texts.text_player_will_win
-                                               : texts.text_player_will_lose)
-        << texts.text_your_turn;
-
-    largest_pile = 0;
-    for (pile_index = 1; pile_index <= pile_count; ++pile_index) {
-        if (piles[pile_index] > largest_pile) {
-            largest_pile = piles[pile_index];
-        }
-    }
-    // Asked at least once; starting from largest_pile + 1 would overflow for
-    // a pile of 2147483647.
-    do {
-        move_amount = ask_number(texts.text_ask_remove_count, 0);
-    } while (move_amount > largest_pile);
-
-    named_size = -1;
-    call_result = check_interrupted();
-    if (turn_state == GAME_INTERRUPTED) {
-        ask_replay_questions(texts.text_ask_replay_game_on_amount_stop,
-                             texts.text_ask_play_again_on_amount_stop);
-        return;
-    }
-
-    size_not_found = 1;
-    while (named_size < move_amount || size_not_found == 1) {
-        named_size = ask_number(texts.text_ask_pile_by_size, 0);
-        call_result = check_interrupted();
-        if (turn_state == GAME_INTERRUPTED) {
-            ask_replay_questions(texts.text_ask_replay_game_on_size_stop,
-                                 texts.text_ask_play_again_on_size_stop);
-            return;
-        }
-        size_not_found = 1;
-        for (pile_index = 1; pile_index <= pile_count; ++pile_index) {
-            if (piles[pile_index] == named_size) {
-                size_not_found = 0;
-            }
-        }
-    }
-
-    candidate_count = 0;
-    for (pile_index = 1; pile_index <= pile_count; ++pile_index) {
-        if (piles[pile_index] == named_size) {
-            pile_candidates[++candidate_count] = pile_index;
-        }
-    }
-    // Drawn even for a single candidate, so that the machine's later draws
-    // follow the same sequence.
-    picked_candidate = random_between(random_engine, 1, candidate_count);
-
-    report_move(texts.text_player_removes, texts.text_player_match_word,
-                texts.text_player_plural_suffix, texts.text_player_from_pile_of, named_size);
-    clear_screen_in_current_game_mode();
-    move_pile = pile_candidates[picked_candidate];
-    apply_move(MACHINE_TO_MOVE);
-}
-
-void MultiPileGame::play_machine_turn() {
-    out << texts.text_machine_last_match
-        << (last_match_rule == LAST_MATCH_WINS ? texts.text_machine_will_win
-                                               : texts.text_machine_will_lose)
-        << texts.text_machine_will_play;
-    pause_for_enter();
-    call_result = machine_move_choice();
-    call_result = apply_machine_move();
-}
-
-std::int32_t MultiPileGame::apply_machine_move() {
-    report_move(texts.text_machine_removes, texts.text_machine_match_word,
-                texts.text_machine_plural_suffix, texts.text_machine_from_pile_of,
-                piles[move_pile]);
-    clear_screen_in_current_game_mode();
-    apply_move(PLAYER_TO_MOVE);
-    return 0;
-}
-
-void MultiPileGame::report_move(std::string_view removes, std::string_view match_word,
-                                std::string_view plural_suffix, std::string_view from_pile_of,
-                                std::int32_t pile_size) {
-    out << removes << move_amount << match_word;
-    if (move_amount > 1) {
-        out << plural_suffix;
-    }
-    out << from_pile_of << pile_size << " . \n \n ";
-    pause_for_enter();
-}
-
-// The move is drawn before it is applied: the digits and the drawing show the
-// sizes after the move while the pile still holds its size before it.
-void MultiPileGame::apply_move(std::int32_t next_mover) {
-    shown_removed = move_amount;
-    piles[move_pile] -= move_amount;
-    call_result = compute_pile_bits();
-    piles[move_pile] += move_amount;
-    call_result = display_position();
-    piles[move_pile] -= move_amount;
-    turn_state = next_mover;
-    call_result = check_game_over();
-}
-
-std::int32_t MultiPileGame::check_game_over() {
-    any_pile_left = 0;
-    for (pile_index = 1; pile_index <= pile_count && any_pile_left == 0; ++pile_index) {
-        if (piles[pile_index] != 0) {
-            any_pile_left = 1;
-        }
-    }
-    if (any_pile_left == 1) {
-        return 0;
-    }
-    out << texts.text_game_over;
-    const bool last_match_wins = last_match_rule == LAST_MATCH_WINS;
-    if (turn_state == PLAYER_TO_MOVE) {
-        out << (last_match_wins ? texts.text_player_lost_machine_last
-                                : texts.text_player_won_machine_last);
-    } else {
-        out << (last_match_wins ? texts.text_player_won : texts.text_player_lost);
-    }
-    turn_state = NO_GAME_RUNNING;
-    replay_choice = 0;
-    return 0;
-}
-
-std::int32_t MultiPileGame::check_interrupted() {
-    if (move_amount == 0 || named_size == 0) {
-        turn_state = GAME_INTERRUPTED;
-        out << texts.text_game_interrupted;
-    }
-    return 0;
-}
-
-void MultiPileGame::ask_replay_questions(std::string_view replay_question,
-                                         std::string_view play_again_question) {
-    replay_choice = ask_menu(INPUT_YES_NO, replay_question);
-    show_setup = 0;
-    continue_state = 2;
-    if (replay_choice == 0) {
-        continue_state = ask_menu(INPUT_YES_NO, play_again_question);
-        show_setup = 1;
-    }
-}
+} // namespace multi

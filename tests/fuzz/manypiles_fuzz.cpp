@@ -1,8 +1,8 @@
 // Runs the whole multi-pile program on arbitrary bytes as standard input,
 // to the end of that input, with its output discarded (up to a budget).
 
-#include "entry.h"
-#include "output_budget.h"
+#include "multi/entry.h"
+#include "tests/fuzz/output_budget.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     BudgetedStream out;
     try {
-        if (run_manypiles(in, out, out, 20261215u) != 1) {
+        if (multi::run_manypiles(in, out, out, 20261215u) != 1) {
             std::abort();
         }
     } catch (const OutputBudgetSpent&) {

@@ -1,42 +1,35 @@
-#include "game_on_streams.h"
+#include "kit/repeated_output.h"
+#include "kit/vocabulary.h"
+#include "multi/configuration.h"
+#include "multi/display.h"
+#include "multi/position.h"
+#include "tests/multi/test_values.h"
+#include "tests/support/counting_sink.h"
+#include "tests/support/text_helpers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <streambuf>
+#include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string blanks(int count) {
-    return std::string(static_cast<std::size_t>(count), ' ');
+using multi_test::drawing_of;
+using multi_test::piles_in_mode;
+using support::blanks;
+using support::lines_of;
+
+std::string marks(std::int64_t count) {
+    return support::repeated("|   ", count);
 }
 
-std::string marks(int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) {
-        text += "|   ";
-    }
-    return text;
-}
+const std::vector<std::int32_t> CLASSIC(multi::CLASSIC_PILES.begin(), multi::CLASSIC_PILES.end());
 
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', start)) {
-        lines.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
-GameOnStreams classic_in_mode(std::int32_t mode) {
-    GameOnStreams s;
-    s.game.setup_classic_piles();
-    s.game.display_mode = mode;
-    return s;
+std::string classic_drawing(kit::DisplayMode mode) {
+    return drawing_of(piles_in_mode(mode, CLASSIC), multi::Position(CLASSIC));
 }
 
 // Indent, size, blanks after the size, centring, marks, fill, centring, gap,
@@ -49,14 +42,13 @@ const std::string CLASSIC_BINARY_LINES[] = {
 };
 
 TEST(Display, ClassicPilesInBinaryHelpAreTenLinesOfTheWorkedLayout) {
-    auto s = classic_in_mode(DISPLAY_BINARY_HELP);
-    s.game.display_position();
+    const std::string drawing = classic_drawing(kit::DisplayMode::WITH_HELP);
     const std::string expected = " \n \n" + CLASSIC_BINARY_LINES[0] + "\n \n" +
                                  CLASSIC_BINARY_LINES[1] + "\n \n" + CLASSIC_BINARY_LINES[2] +
                                  "\n \n" + CLASSIC_BINARY_LINES[3] + "\n \n";
-    EXPECT_EQ(s.out.str(), expected);
+    EXPECT_EQ(drawing, expected);
 
-    const auto lines = lines_of(s.out.str());
+    const auto lines = lines_of(drawing);
     ASSERT_EQ(lines.size(), 11u) << "ten lines, the cursor at the start of an eleventh";
     for (int pile = 0; pile < 4; ++pile) {
         const std::string& line = lines[2 + 2 * pile];
@@ -68,18 +60,12 @@ TEST(Display, ClassicPilesInBinaryHelpAreTenLinesOfTheWorkedLayout) {
     EXPECT_EQ(lines[8].substr(20, 28), marks(7)) << "pile 4's marks in columns 21 to 48";
 }
 
-TEST(Display, MoveIsDrawnBeforeItIsApplied) {
-    // 2 taken from the pile of 5: the pile still holds 5, the digits are those
-    // of 3, and the line shows 3 with two fills where the taken marks were.
-    auto s = classic_in_mode(DISPLAY_BINARY_HELP);
-    s.game.move_pile = 3;
-    s.game.shown_removed = 2;
-    s.game.piles[3] = 3;
-    s.game.compute_pile_bits();
-    s.game.piles[3] = 5;
-    s.game.display_position();
-
-    const auto lines = lines_of(s.out.str());
+TEST(Display, MoveIsShownByThePositionAfterIt) {
+    // 2 taken from the pile of 5: the line shows 3, with the digits of 3 and
+    // two fills where the taken marks were.
+    const auto after = multi::Position(CLASSIC).after_move({2, 2});
+    const auto lines =
+        lines_of(drawing_of(piles_in_mode(kit::DisplayMode::WITH_HELP, CLASSIC), after));
     EXPECT_EQ(lines[6], blanks(4) + "3" + blanks(15) + blanks(4) + marks(3) + blanks(8) +
                             blanks(4) + blanks(6) + "   1 1");
     EXPECT_EQ(lines[2], CLASSIC_BINARY_LINES[0]);
@@ -88,12 +74,12 @@ TEST(Display, MoveIsDrawnBeforeItIsApplied) {
 }
 
 TEST(Display, OtherModesEndEachLineWithItsLastMark) {
-    for (std::int32_t mode : {DISPLAY_CURRENT_GAME, DISPLAY_ALL_GAMES}) {
-        auto s = classic_in_mode(mode);
-        s.game.display_position();
-        const auto lines = lines_of(s.out.str());
+    for (const kit::DisplayMode mode :
+         {kit::DisplayMode::CURRENT_GAME_ONLY, kit::DisplayMode::WHOLE_GAME}) {
+        const auto lines = lines_of(classic_drawing(mode));
         ASSERT_EQ(lines.size(), 11u);
-        EXPECT_EQ(lines[2], blanks(4) + "1" + blanks(27) + marks(1)) << "mode " << mode;
+        EXPECT_EQ(lines[2], blanks(4) + "1" + blanks(27) + marks(1))
+            << "mode " << static_cast<int>(mode);
         EXPECT_EQ(lines[2].size(), 36u);
         EXPECT_EQ(lines[8], blanks(4) + "7" + blanks(15) + marks(7));
         EXPECT_EQ(lines[8].size(), 48u);
@@ -104,123 +90,75 @@ TEST(Display, SizeFieldEmptyPileAndNarrowDigitField) {
     struct Case {
         std::vector<std::int32_t> initial;
         std::vector<std::int32_t> now;
-        std::int32_t mode;
+        kit::DisplayMode mode;
         std::string expected_first_pile_line;
     };
+    const auto HELP = kit::DisplayMode::WITH_HELP;
+    const auto ALL = kit::DisplayMode::WHOLE_GAME;
     const std::vector<Case> cases = {
         // An empty pile: centring, no mark, then the fill of its initial
         // size, the centring again, the gap and blank digits.
         {{3, 7},
          {0, 7},
-         DISPLAY_BINARY_HELP,
+         HELP,
          blanks(4) + "0" + blanks(15) + blanks(8) + blanks(12) + blanks(8) + blanks(6) + blanks(6)},
-        {{3, 7}, {0, 7}, DISPLAY_ALL_GAMES, blanks(4) + "0" + blanks(15) + blanks(8)},
+        {{3, 7}, {0, 7}, ALL, blanks(4) + "0" + blanks(15) + blanks(8)},
         // Two digits keep the 16-character size field, three push it on.
-        {{9, 10}, {9, 10}, DISPLAY_ALL_GAMES, blanks(4) + "9" + blanks(15) + blanks(2) + marks(9)},
-        {{10, 12},
-         {10, 12},
-         DISPLAY_ALL_GAMES,
-         blanks(4) + "10" + blanks(14) + blanks(4) + marks(10)},
-        {{100}, {100}, DISPLAY_ALL_GAMES, blanks(4) + "100" + blanks(14) + marks(100)},
+        {{9, 10}, {9, 10}, ALL, blanks(4) + "9" + blanks(15) + blanks(2) + marks(9)},
+        {{10, 12}, {10, 12}, ALL, blanks(4) + "10" + blanks(14) + blanks(4) + marks(10)},
+        {{100}, {100}, ALL, blanks(4) + "100" + blanks(14) + marks(100)},
         // Runs on both sides of the length of a prepared run.
-        {{10, 35}, {10, 35}, DISPLAY_ALL_GAMES, blanks(4) + "10" + blanks(64) + marks(10)},
-        {{1, 40}, {1, 40}, DISPLAY_ALL_GAMES, blanks(4) + "1" + blanks(93) + marks(1)},
-        {{16}, {16}, DISPLAY_ALL_GAMES, blanks(4) + "16" + blanks(14) + marks(16)},
-        {{17}, {17}, DISPLAY_ALL_GAMES, blanks(4) + "17" + blanks(14) + marks(17)},
+        {{10, 35}, {10, 35}, ALL, blanks(4) + "10" + blanks(64) + marks(10)},
+        {{1, 40}, {1, 40}, ALL, blanks(4) + "1" + blanks(93) + marks(1)},
+        {{16}, {16}, ALL, blanks(4) + "16" + blanks(14) + marks(16)},
+        {{17}, {17}, ALL, blanks(4) + "17" + blanks(14) + marks(17)},
         // One pile of one match: the digit field is two characters.
-        {{1}, {1}, DISPLAY_BINARY_HELP, blanks(4) + "1" + blanks(15) + marks(1) + blanks(6) + " 1"},
-        {{1},
-         {0},
-         DISPLAY_BINARY_HELP,
-         blanks(4) + "0" + blanks(15) + blanks(4) + blanks(6) + "  "},
+        {{1}, {1}, HELP, blanks(4) + "1" + blanks(15) + marks(1) + blanks(6) + " 1"},
+        {{1}, {0}, HELP, blanks(4) + "0" + blanks(15) + blanks(4) + blanks(6) + "  "},
     };
     for (const auto& c : cases) {
-        GameOnStreams s;
-        s.game.display_mode = c.mode;
-        s.game.pile_count = static_cast<std::int32_t>(c.initial.size());
-        for (std::int32_t i = 1; i <= s.game.pile_count; ++i) {
-            s.game.bit_table[i][0] = c.initial[i - 1];
-            s.game.piles[i] = c.now[i - 1];
-            s.game.max_initial_size = std::max(s.game.max_initial_size, c.initial[i - 1]);
-        }
-        for (std::int32_t v = s.game.max_initial_size; v != 0; v /= 2) {
-            ++s.game.bit_width;
-        }
-        s.game.compute_pile_bits();
-        s.game.display_position();
-        EXPECT_EQ(lines_of(s.out.str())[2], c.expected_first_pile_line)
-            << "first pile " << c.initial[0] << " now " << c.now[0] << " mode " << c.mode;
+        const std::string drawing =
+            drawing_of(piles_in_mode(c.mode, c.initial), multi::Position(c.now));
+        EXPECT_EQ(lines_of(drawing)[2], c.expected_first_pile_line)
+            << "first pile " << c.initial[0] << " now " << c.now[0] << " mode "
+            << static_cast<int>(c.mode);
     }
 }
 
-TEST(Display, NoLineIsAdjustedWithoutAMovePileAndTheNimSumIsNeverShown) {
-    auto s = classic_in_mode(DISPLAY_BINARY_HELP);
-    s.game.shown_removed = 3;
-    s.game.bit_table[0][0] = 3;
-    s.game.bit_table[0][1] = 1;
-    s.game.bit_table[0][2] = 1;
-    s.game.bit_table[0][3] = 1;
-    s.game.display_position();
-    const auto lines = lines_of(s.out.str());
-    ASSERT_EQ(lines.size(), 11u);
-    for (int pile = 0; pile < 4; ++pile) {
-        EXPECT_EQ(lines[2 + 2 * pile], CLASSIC_BINARY_LINES[pile]);
-    }
-}
-
-// Counts what is written and keeps the first bytes, in flat memory.
-class CountingBuffer : public std::streambuf {
+// Counts what is written, keeps its last bytes like support::CountingSink,
+// and its first bytes too.
+class HeadKeepingSink : public support::CountingSink {
   public:
-    std::int64_t count = 0;
     std::string head;
 
   protected:
-    std::streamsize xsputn(const char* data, std::streamsize n) override {
-        keep(data, n);
-        count += n;
-        return n;
-    }
-    int_type overflow(int_type c) override {
-        if (c != traits_type::eof()) {
-            const char ch = static_cast<char>(c);
-            keep(&ch, 1);
-            ++count;
-        }
-        return c;
+    std::streamsize xsputn(const char* data, std::streamsize size) override {
+        const auto room = static_cast<std::streamsize>(HEAD_BYTES - head.size());
+        head.append(data, static_cast<std::size_t>(std::min(room, size)));
+        return support::CountingSink::xsputn(data, size);
     }
 
   private:
-    void keep(const char* data, std::streamsize n) {
-        const auto room =
-            static_cast<std::streamsize>(200 - std::min<std::size_t>(head.size(), 200));
-        head.append(data, static_cast<std::size_t>(std::min(room, n)));
-    }
+    static constexpr std::size_t HEAD_BYTES = 200;
 };
 
 TEST(Display, LargestPileStreamsInBlocks) {
     // A pile of 2147483647 beside a pile of 1: gigabytes of marks and of
     // centring blanks, written without being built in memory.
-    CountingBuffer buffer;
-    std::ostream sink(&buffer);
-    std::istringstream no_input;
-    MultiPileGame game(no_input, sink, 1);
     constexpr std::int64_t LARGEST = 2147483647;
-    game.pile_count = 2;
-    game.piles[1] = 1;
-    game.bit_table[1][0] = 1;
-    game.piles[2] = static_cast<std::int32_t>(LARGEST);
-    game.bit_table[2][0] = static_cast<std::int32_t>(LARGEST);
-    game.max_initial_size = static_cast<std::int32_t>(LARGEST);
-    game.bit_width = 31;
-    game.display_mode = DISPLAY_BINARY_HELP;
-    game.compute_pile_bits();
-    game.display_position();
+    const std::vector<std::int32_t> piles = {1, static_cast<std::int32_t>(LARGEST)};
+    HeadKeepingSink sink;
+    std::ostream out(&sink);
+    kit::RepeatedWriter writer(out);
+    multi::display_position(writer, piles_in_mode(kit::DisplayMode::WITH_HELP, piles),
+                            multi::Position(piles));
 
     const std::int64_t centring = 2 * (LARGEST - 1);
     const std::int64_t small_line = 4 + 1 + 15 + centring + 4 + centring + 6 + 62 + 3;
     const std::int64_t large_line = 4 + 10 + 14 + 4 * LARGEST + 6 + 62 + 3;
-    EXPECT_EQ(buffer.count, 4 + small_line + large_line);
-    EXPECT_EQ(buffer.head, " \n \n    1" + blanks(191));
+    EXPECT_EQ(sink.bytes, 4 + small_line + large_line);
+    EXPECT_EQ(sink.head, " \n \n    1" + blanks(191));
+    EXPECT_TRUE(sink.tail.ends_with(marks(10) + blanks(6) + support::repeated(" 1", 31) + "\n \n"));
 }
 
 } // namespace

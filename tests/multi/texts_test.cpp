@@ -1,5 +1,6 @@
-#include "answer_reader.h"
-#include "texts.h"
+#include "kit/answer_reader.h"
+#include "kit/vocabulary.h"
+#include "multi/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,10 @@
 #include <vector>
 
 namespace {
+
+using multi::MultiTexts;
+using multi::TEXT_COUNT;
+using multi::texts_in_language;
 
 using TextKey = std::string_view MultiTexts::*;
 
@@ -116,9 +121,15 @@ const std::vector<std::vector<TextKey>> SHARED_WORDINGS = {
      &MultiTexts::text_forecast_lose_rule_singles_even},
 };
 
-const std::int32_t ALL_LANGUAGES[] = {LANGUAGE_FRENCH, LANGUAGE_ENGLISH,    LANGUAGE_SPANISH,
-                                      LANGUAGE_GERMAN, LANGUAGE_PORTUGUESE, LANGUAGE_CHINESE,
-                                      LANGUAGE_ITALIAN};
+const kit::Language ALL_LANGUAGES[] = {kit::Language::FRENCH,     kit::Language::ENGLISH,
+                                       kit::Language::SPANISH,    kit::Language::GERMAN,
+                                       kit::Language::PORTUGUESE, kit::Language::CHINESE,
+                                       kit::Language::ITALIAN};
+
+// For the failure messages: the language's number.
+int number_of(kit::Language language) {
+    return static_cast<int>(language);
+}
 
 // The line feeds and tabs of a text, in order.
 std::string layout_of(std::string_view text) {
@@ -137,62 +148,66 @@ TEST(Texts, TableHoldsFiftyEightKeys) {
 }
 
 TEST(Texts, EveryKeyIsFilledWithTheEnglishLineFeedsAndTabs) {
-    const MultiTexts& english = multi_texts(LANGUAGE_ENGLISH);
-    for (std::int32_t language : ALL_LANGUAGES) {
-        const MultiTexts& texts = multi_texts(language);
+    const MultiTexts& english = texts_in_language(kit::Language::ENGLISH);
+    for (const kit::Language language : ALL_LANGUAGES) {
+        const MultiTexts& texts = texts_in_language(language);
         for (const auto& key : ALL_KEYS) {
             const std::string_view text = texts.*key.member;
-            EXPECT_FALSE(text.empty()) << key.name << " in language " << language;
+            EXPECT_FALSE(text.empty()) << key.name << " in language " << number_of(language);
             std::string expected = layout_of(english.*key.member);
-            if (language == LANGUAGE_GERMAN && key.member == &MultiTexts::text_game_interrupted) {
+            if (language == kit::Language::GERMAN &&
+                key.member == &MultiTexts::text_game_interrupted) {
                 expected.erase(0, 1);
             }
-            if (language == LANGUAGE_CHINESE &&
+            if (language == kit::Language::CHINESE &&
                 (key.member == &MultiTexts::text_ask_last_match_rule ||
                  key.member == &MultiTexts::text_ask_who_first)) {
                 expected = "\n" + expected;
             }
-            EXPECT_EQ(layout_of(text), expected) << key.name << " in language " << language;
+            EXPECT_EQ(layout_of(text), expected)
+                << key.name << " in language " << number_of(language);
         }
     }
 }
 
 TEST(Texts, EveryQuestionFitsThePromptBuffer) {
-    for (std::int32_t language : ALL_LANGUAGES) {
+    for (const kit::Language language : ALL_LANGUAGES) {
         for (TextKey question : QUESTIONS) {
-            EXPECT_LT(((multi_texts(language)).*question).size(),
-                      static_cast<std::size_t>(PROMPT_BUFFER_SIZE))
-                << "language " << language;
+            EXPECT_LT(((texts_in_language(language)).*question).size(),
+                      static_cast<std::size_t>(kit::PROMPT_BUFFER_SIZE))
+                << "language " << number_of(language);
         }
     }
 }
 
 TEST(Texts, SharedWordingsAndTheMachineHeaderOneLineLower) {
-    for (std::int32_t language : ALL_LANGUAGES) {
-        const MultiTexts& texts = multi_texts(language);
+    for (const kit::Language language : ALL_LANGUAGES) {
+        const MultiTexts& texts = texts_in_language(language);
         for (const auto& group : SHARED_WORDINGS) {
             for (TextKey key : group) {
-                EXPECT_EQ(texts.*key, texts.*group.front()) << "language " << language;
+                EXPECT_EQ(texts.*key, texts.*group.front()) << "language " << number_of(language);
             }
         }
         EXPECT_EQ(std::string(texts.text_machine_last_match),
                   "\n " + std::string(texts.text_player_last_match))
-            << "language " << language;
+            << "language " << number_of(language);
         EXPECT_NE(texts.text_forecast_win_rule_singles_even,
                   texts.text_forecast_win_rule_big_pile_odd);
         EXPECT_NE(texts.text_forecast_lose_rule_singles_odd,
                   texts.text_forecast_win_rule_big_pile_odd);
         EXPECT_NE(texts.text_player_removes, texts.text_machine_removes);
 
-        const bool one_question = language == LANGUAGE_ENGLISH || language == LANGUAGE_GERMAN;
+        const bool one_question =
+            language == kit::Language::ENGLISH || language == kit::Language::GERMAN;
         EXPECT_EQ(texts.text_ask_replay_game == texts.text_ask_play_again, one_question)
-            << "language " << language;
+            << "language " << number_of(language);
         EXPECT_EQ(texts.text_player_from_pile_of == texts.text_machine_from_pile_of,
-                  language != LANGUAGE_ITALIAN)
-            << "language " << language;
+                  language != kit::Language::ITALIAN)
+            << "language " << number_of(language);
 
-        EXPECT_TRUE(texts.text_credit_line.starts_with(" \n \n \t ")) << "language " << language;
-        EXPECT_FALSE(texts.text_credit_line.ends_with("\n")) << "language " << language;
+        EXPECT_TRUE(texts.text_credit_line.starts_with(" \n \n \t "))
+            << "language " << number_of(language);
+        EXPECT_FALSE(texts.text_credit_line.ends_with("\n")) << "language " << number_of(language);
         EXPECT_NE(texts.text_intro_film.find("Orvan Quelmar"), std::string_view::npos);
     }
 }
@@ -200,18 +215,18 @@ TEST(Texts, SharedWordingsAndTheMachineHeaderOneLineLower) {
 // The film, by the title it is known by in each language, in that
 // language's quotation marks.
 TEST(Texts, FilmGoesByItsTitleInEachLanguage) {
-    const std::vector<std::pair<std::int32_t, std::string_view>> titles = {
-        {LANGUAGE_FRENCH, "«\u00A0L’Année dernière à Marienbad\u00A0»"},
-        {LANGUAGE_ENGLISH, "'Last Year at Marienbad'"},
-        {LANGUAGE_SPANISH, "«El año pasado en Marienbad»"},
-        {LANGUAGE_GERMAN, "„Letztes Jahr in Marienbad“"},
-        {LANGUAGE_PORTUGUESE, "«O Último Ano em Marienbad»"},
-        {LANGUAGE_CHINESE, "《去年在马里昂巴德》"},
-        {LANGUAGE_ITALIAN, "«L'anno scorso a Marienbad»"},
+    const std::vector<std::pair<kit::Language, std::string_view>> titles = {
+        {kit::Language::FRENCH, "«\u00A0L’Année dernière à Marienbad\u00A0»"},
+        {kit::Language::ENGLISH, "'Last Year at Marienbad'"},
+        {kit::Language::SPANISH, "«El año pasado en Marienbad»"},
+        {kit::Language::GERMAN, "„Letztes Jahr in Marienbad“"},
+        {kit::Language::PORTUGUESE, "«O Último Ano em Marienbad»"},
+        {kit::Language::CHINESE, "《去年在马里昂巴德》"},
+        {kit::Language::ITALIAN, "«L'anno scorso a Marienbad»"},
     };
     for (const auto& [language, title] : titles) {
-        EXPECT_NE(multi_texts(language).text_intro_film.find(title), std::string_view::npos)
-            << "language " << language;
+        EXPECT_NE(texts_in_language(language).text_intro_film.find(title), std::string_view::npos)
+            << "language " << number_of(language);
     }
 }
 
@@ -222,70 +237,74 @@ TEST(Texts, TextsBeforeANumberEndWithABlank) {
         &MultiTexts::text_machine_from_pile_of, &MultiTexts::text_player_removes,
         &MultiTexts::text_player_from_pile_of,
     };
-    for (std::int32_t language : ALL_LANGUAGES) {
+    for (const kit::Language language : ALL_LANGUAGES) {
         for (TextKey key : before_a_number) {
-            EXPECT_TRUE((multi_texts(language).*key).ends_with(' '))
-                << "language " << language << ": '" << multi_texts(language).*key << "'";
+            EXPECT_TRUE((texts_in_language(language).*key).ends_with(' '))
+                << "language " << number_of(language) << ": '" << texts_in_language(language).*key
+                << "'";
         }
     }
 }
 
 struct FixedWording {
-    std::int32_t language;
+    kit::Language language;
     TextKey key;
     std::string_view wording;
 };
 
 TEST(Texts, WordingsThatAreGivenWordForWord) {
     const std::vector<FixedWording> fixed = {
-        {LANGUAGE_FRENCH, &MultiTexts::text_player_match_word, "  allumette"},
-        {LANGUAGE_FRENCH, &MultiTexts::text_player_plural_suffix, "s"},
-        {LANGUAGE_ENGLISH, &MultiTexts::text_player_match_word, " matchstick"},
-        {LANGUAGE_ENGLISH, &MultiTexts::text_player_plural_suffix, "s"},
-        {LANGUAGE_SPANISH, &MultiTexts::text_player_match_word, " cerilla"},
-        {LANGUAGE_SPANISH, &MultiTexts::text_player_plural_suffix, "s"},
-        {LANGUAGE_GERMAN, &MultiTexts::text_player_match_word, " Streichholz"},
-        {LANGUAGE_GERMAN, &MultiTexts::text_player_plural_suffix, "e"},
-        {LANGUAGE_PORTUGUESE, &MultiTexts::text_player_match_word, " fósforo"},
-        {LANGUAGE_PORTUGUESE, &MultiTexts::text_player_plural_suffix, "s"},
-        {LANGUAGE_CHINESE, &MultiTexts::text_player_match_word, "  根火柴"},
-        {LANGUAGE_CHINESE, &MultiTexts::text_player_plural_suffix, "s"},
-        {LANGUAGE_ITALIAN, &MultiTexts::text_player_match_word, " fiammifero"},
-        {LANGUAGE_ITALIAN, &MultiTexts::text_player_plural_suffix, "i"},
-        {LANGUAGE_ITALIAN, &MultiTexts::text_player_from_pile_of, ", da un mucchio di "},
-        {LANGUAGE_ITALIAN, &MultiTexts::text_machine_from_pile_of, ", da un mazzo di "},
-        {LANGUAGE_GERMAN, &MultiTexts::text_game_interrupted,
+        {kit::Language::FRENCH, &MultiTexts::text_player_match_word, "  allumette"},
+        {kit::Language::FRENCH, &MultiTexts::text_player_plural_suffix, "s"},
+        {kit::Language::ENGLISH, &MultiTexts::text_player_match_word, " matchstick"},
+        {kit::Language::ENGLISH, &MultiTexts::text_player_plural_suffix, "s"},
+        {kit::Language::SPANISH, &MultiTexts::text_player_match_word, " cerilla"},
+        {kit::Language::SPANISH, &MultiTexts::text_player_plural_suffix, "s"},
+        {kit::Language::GERMAN, &MultiTexts::text_player_match_word, " Streichholz"},
+        {kit::Language::GERMAN, &MultiTexts::text_player_plural_suffix, "e"},
+        {kit::Language::PORTUGUESE, &MultiTexts::text_player_match_word, " fósforo"},
+        {kit::Language::PORTUGUESE, &MultiTexts::text_player_plural_suffix, "s"},
+        {kit::Language::CHINESE, &MultiTexts::text_player_match_word, "  根火柴"},
+        {kit::Language::CHINESE, &MultiTexts::text_player_plural_suffix, "s"},
+        {kit::Language::ITALIAN, &MultiTexts::text_player_match_word, " fiammifero"},
+        {kit::Language::ITALIAN, &MultiTexts::text_player_plural_suffix, "i"},
+        {kit::Language::ITALIAN, &MultiTexts::text_player_from_pile_of, ", da un mucchio di "},
+        {kit::Language::ITALIAN, &MultiTexts::text_machine_from_pile_of, ", da un mazzo di "},
+        {kit::Language::GERMAN, &MultiTexts::text_game_interrupted,
          " \n \t DAS SPIEL WURDE UNTERBROCHEN !"},
-        {LANGUAGE_FRENCH, &MultiTexts::text_ask_replay_game,
+        {kit::Language::FRENCH, &MultiTexts::text_ask_replay_game,
          " \n \n \t Voulez-vous rejouer cette partie : Oui[1]  /  Non[0]  ?   "},
-        {LANGUAGE_FRENCH, &MultiTexts::text_ask_play_again,
+        {kit::Language::FRENCH, &MultiTexts::text_ask_play_again,
          " \n \n \t Voulez-vous rejouer à ce jeu :  Oui[1] /  Non[0] ?  "},
-        {LANGUAGE_ENGLISH, &MultiTexts::text_ask_replay_game,
+        {kit::Language::ENGLISH, &MultiTexts::text_ask_replay_game,
          " \n \n \t Do you want to replay this game: Yes[1] / No[0]? "},
-        {LANGUAGE_SPANISH, &MultiTexts::text_ask_replay_game,
+        {kit::Language::SPANISH, &MultiTexts::text_ask_replay_game,
          " \n \n \t ¿Quieres volver a jugar esta partida: Sí[1] / No[0]? "},
-        {LANGUAGE_SPANISH, &MultiTexts::text_ask_play_again,
+        {kit::Language::SPANISH, &MultiTexts::text_ask_play_again,
          " \n \n \t ¿Quieres volver a jugar a este juego: Sí[1] / No[0]? "},
-        {LANGUAGE_GERMAN, &MultiTexts::text_ask_replay_game,
+        {kit::Language::GERMAN, &MultiTexts::text_ask_replay_game,
          " \n \n \t Möchten Sie dieses Spiel erneut spielen: Ja[1] / Nein[0] ? "},
-        {LANGUAGE_PORTUGUESE, &MultiTexts::text_ask_replay_game,
+        {kit::Language::PORTUGUESE, &MultiTexts::text_ask_replay_game,
          " \n \n \t Quer jogar novamente esta partida: Sim[1] / Não[0] ? "},
-        {LANGUAGE_PORTUGUESE, &MultiTexts::text_ask_play_again,
+        {kit::Language::PORTUGUESE, &MultiTexts::text_ask_play_again,
          " \n \n \t Quer jogar novamente este jogo: Sim[1] / Não[0] ? "},
-        {LANGUAGE_CHINESE, &MultiTexts::text_ask_replay_game,
+        {kit::Language::CHINESE, &MultiTexts::text_ask_replay_game,
          " \n \n \t 是否重新玩这一局：是 [1] / 否 [0]？ "},
-        {LANGUAGE_CHINESE, &MultiTexts::text_ask_play_again,
+        {kit::Language::CHINESE, &MultiTexts::text_ask_play_again,
          " \n \n \t 是否重新开始游戏：是 [1] / 否 [0]？ "},
-        {LANGUAGE_ITALIAN, &MultiTexts::text_ask_replay_game,
+        {kit::Language::ITALIAN, &MultiTexts::text_ask_replay_game,
          " \n \n \t Vuoi rigiocare questa partita : Sì[1] / No[0] ? "},
-        {LANGUAGE_ITALIAN, &MultiTexts::text_ask_play_again,
+        {kit::Language::ITALIAN, &MultiTexts::text_ask_play_again,
          " \n \n \t Vuoi rigiocare a questo gioco : Sì[1] / No[0] ? "},
     };
     for (const auto& f : fixed) {
-        EXPECT_EQ(multi_texts(f.language).*f.key, f.wording) << "language " << f.language;
+        EXPECT_EQ(texts_in_language(f.language).*f.key, f.wording)
+            << "language " << number_of(f.language);
     }
-    EXPECT_TRUE(multi_texts(LANGUAGE_CHINESE).text_ask_last_match_rule.starts_with("\n \n \n \t "));
-    EXPECT_TRUE(multi_texts(LANGUAGE_CHINESE).text_ask_who_first.starts_with("\n \n \n \t "));
+    EXPECT_TRUE(texts_in_language(kit::Language::CHINESE)
+                    .text_ask_last_match_rule.starts_with("\n \n \n \t "));
+    EXPECT_TRUE(
+        texts_in_language(kit::Language::CHINESE).text_ask_who_first.starts_with("\n \n \n \t "));
 }
 
 } // namespace

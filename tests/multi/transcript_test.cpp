@@ -1,116 +1,111 @@
-#include "entry.h"
+#include "kit/platform.h"
+#include "multi/texts.h"
+#include "tests/multi/test_values.h"
+#include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string read_file(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
+using multi_test::drawing_of;
+using multi_test::english;
+using multi_test::piles_in_mode;
+using multi_test::run_script;
 
-std::string lines(const std::vector<std::string>& answers) {
-    std::string input;
-    for (const auto& answer : answers) {
-        input += answer + "\n";
-    }
-    return input;
-}
-
-struct ScriptRun {
-    std::string output;
-    int status;
-};
-
-ScriptRun run_script(const std::string& input, std::uint32_t seed) {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = run_manypiles(in, out, err, seed);
-    return {out.str(), status};
-}
-
-// Compares with tests/multi/golden/NAME.txt; on a difference the actual output
-// is left in the build folder as NAME.actual, for reading.
-void expect_golden(const std::string& name, const std::string& actual) {
-    const std::string expected = read_file(std::string(GOLDEN_DIR) + "/" + name + ".txt");
-    if (actual != expected) {
-        std::ofstream(name + ".actual", std::ios::binary) << actual;
-    }
-    EXPECT_EQ(actual, expected) << "see " << name << ".actual";
-}
-
-const std::string PAUSE = "";
-
-// English, binary help, classic piles, the last match wins. The player opens
-// with refused answers (8 matches; sizes 3 and 4 for 4 matches), the game runs
-// to the machine's last match through the endgame rules, a replay follows
-// with the machine first, the player stops it at the amount question and
-// declines both questions.
-TEST(Transcript, ClassicBinaryHelpReplayAndStopAtTheAmount) {
-    const std::string input = lines({
-        "2",   "2",   "1",   "1", "1",        // English, binary help, classic, wins, player
-        "8",   "4",   "3",   "4", "5", PAUSE, // 4 from the pile of 5
-        PAUSE, PAUSE,                         // the machine's move
-        "3",   "3",   PAUSE,                  // 3 from one of the two piles of 3
-        PAUSE, PAUSE,                         // the machine takes the other pile of 3
-        "1",   "1",   PAUSE,                  // 1 from one of the two piles of 1
-        PAUSE, PAUSE,                         // the machine takes the last match
-        "1",   "2",                           // replay, the machine first
-        PAUSE, PAUSE,                         // its random opening
-        "0",                                  // stop
-        "0",   "0",                           // no replay, no new game
-    });
-    const ScriptRun run = run_script(input, 1);
-    EXPECT_EQ(run.status, 1);
-    expect_golden("classic_binary_help", run.output);
-}
-
-// Italian, current game only, 50 custom piles (after refusals of 0 and 51
-// piles and of a size of 0), the last match loses, the machine first; the
-// player stops at the pile question, declines the replay and sets up the
-// classic game in the all-games display, played to the player's last match.
-TEST(Transcript, FiftyPilesThenClassicAfterPlayAgain) {
-    std::vector<std::string> answers = {"7", "0", "2", "0", "51", "50", "0", "2"};
-    for (int pile = 2; pile <= 50; ++pile) {
-        answers.push_back("1");
-    }
-    const std::vector<std::string> rest = {
-        "2",   "2",                 // loses, the machine first
-        PAUSE, PAUSE,               // the machine empties the pile of 2
-        "2",   "1",   "1",   PAUSE, // 2 is refused; 1 from one of the piles of 1
-        PAUSE, PAUSE,               // the machine takes a single match
-        "1",   "0",                 // stop at the pile question
-        "0",   "1",                 // no replay, a new game
-        "1",   "1",   "2",   "1",   // all games, classic, loses, player first
-        "7",   "7",   PAUSE,        // 7 from the pile of 7
-        PAUSE, PAUSE,               // the machine leaves 1, 3, 2
-        "3",   "3",   PAUSE,        // 3 from the pile of 3
-        PAUSE, PAUSE,               // the machine takes the pile of 2
-        "1",   "1",   PAUSE,        // the player takes the last match
-        "0",   "0",
+// Whole runs compared with their transcripts (golden/NAME.in, golden/NAME.out),
+// played with the seed of each. On a difference the actual output is left in
+// the build folder as NAME.actual, for reading.
+TEST(Transcripts, WholeRunsMatchTheirTranscripts) {
+    struct Case {
+        std::string name;
+        std::uint32_t seed;
     };
-    answers.insert(answers.end(), rest.begin(), rest.end());
-
-    std::istringstream in(lines(answers));
-    std::ostringstream out;
-    MultiPileGame game(in, out, 12345);
-    EXPECT_EQ(run_manypiles_on(game), 0);
-    expect_golden("fifty_piles_then_classic", out.str());
-
-    EXPECT_EQ(game.continue_state, 0);
-    EXPECT_EQ(game.pile_count, 4);
-    for (std::int32_t pile = 5; pile <= MAX_PILES; ++pile) {
-        EXPECT_EQ(game.piles[pile], 0) << "pile " << pile;
-        for (std::int32_t column = 0; column <= MAX_BITS; ++column) {
-            EXPECT_EQ(game.bit_table[pile][column], 0) << "row " << pile << " column " << column;
+    const std::vector<Case> cases = {
+        // English, binary help, classic piles, the last match wins. The player
+        // opens with refused answers (8 matches; sizes 3 and 4 for 4 matches),
+        // the game runs to the machine's last match through the endgame rules,
+        // a replay follows with the machine first, the player stops it at the
+        // amount question and declines both questions.
+        {"classic_binary_help", 1},
+        // Italian, current game only, 50 custom piles (after refusals of 0 and
+        // 51 piles and of a size of 0), the last match loses, the machine
+        // first; the player stops at the pile question, declines the replay and
+        // sets up the classic game in the all-games display, played to the
+        // player's last match.
+        {"fifty_piles_then_classic", 12345},
+    };
+    const std::filesystem::path dir = GOLDEN_DIR;
+    for (const auto& c : cases) {
+        const std::string script = support::read_file(dir / (c.name + ".in"));
+        ASSERT_FALSE(script.empty()) << c.name;
+        const auto run = run_script(script, c.seed);
+        const std::string expected = support::read_file(dir / (c.name + ".out"));
+        if (run.output != expected) {
+            std::ofstream(c.name + ".actual", std::ios::binary) << run.output;
         }
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_EQ(run.output, expected) << "see " << c.name << ".actual";
+    }
+}
+
+// A new set-up starts from nothing of the one before: after fifty piles the
+// classic set-up draws its four piles alone.
+TEST(Transcripts, NewSetUpAfterFiftyPilesDrawsTheClassicPilesAlone) {
+    const std::filesystem::path dir = GOLDEN_DIR;
+    const auto run = run_script(support::read_file(dir / "fifty_piles_then_classic.in"), 12345);
+    const multi::MultiTexts& italian = multi::texts_in_language(kit::Language::ITALIAN);
+    const std::vector<std::int32_t> classic(multi::CLASSIC_PILES.begin(),
+                                            multi::CLASSIC_PILES.end());
+    const std::string classic_set_up =
+        std::string(italian.text_ask_classic_or_custom) +
+        drawing_of(piles_in_mode(kit::DisplayMode::WHOLE_GAME, classic), multi::Position(classic)) +
+        std::string(italian.text_ask_last_match_rule);
+    EXPECT_NE(run.output.find(classic_set_up), std::string::npos);
+}
+
+// A replay opens with a cleared screen in the current-game display, or with
+// the line of asterisks in the others, then draws every pile at its initial
+// size again and asks who plays first.
+TEST(Replay, DrawsTheInitialPilesUnderItsOpening) {
+    const std::string stars(94, '*');
+    struct Case {
+        kit::DisplayMode mode;
+        std::string opening;
+    };
+    const std::vector<Case> cases = {
+        {kit::DisplayMode::CURRENT_GAME_ONLY, std::string(kit::CLEAR_SCREEN)},
+        {kit::DisplayMode::WHOLE_GAME, " \n \n \n  " + stars + " \n "},
+        {kit::DisplayMode::WITH_HELP, " \n \n \n  " + stars + " \n "},
+    };
+    const multi::MultiTexts& texts = english();
+    for (const auto& c : cases) {
+        // Piles of 2 and 6, the last match wins, the player first: 2 from the
+        // pile of 2, and the machine takes the 6 and wins. In the replay the
+        // player takes 1 from the pile of 2, the machine 5 from the pile of 6,
+        // and the player stops at the pile question.
+        const std::string mode = std::to_string(static_cast<int>(c.mode));
+        const auto run = run_script("2\n" + mode + "\n2\n2\n2\n6\n1\n1\n2\n2\n\n\n\n" +
+                                    "1\n1\n1\n2\n\n\n\n1\n0\n0\n0\n");
+        const std::string replay_opening =
+            std::string(texts.text_game_over) + std::string(texts.text_player_lost_machine_last) +
+            std::string(texts.text_ask_replay_game) + c.opening +
+            drawing_of(piles_in_mode(c.mode, {2, 6}), multi::Position({2, 6})) +
+            std::string(texts.text_ask_who_first);
+        EXPECT_NE(run.output.find(replay_opening), std::string::npos) << "mode " << mode;
+        const std::string machine_takes_5_of_6 = std::string(texts.text_machine_removes) + "5" +
+                                                 std::string(texts.text_machine_match_word) +
+                                                 std::string(texts.text_machine_plural_suffix) +
+                                                 std::string(texts.text_machine_from_pile_of) + "6";
+        EXPECT_NE(run.output.find(machine_takes_5_of_6), std::string::npos) << "mode " << mode;
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.output.ends_with(texts.text_ask_play_again_on_size_stop))
+            << "mode " << mode;
     }
 }
 

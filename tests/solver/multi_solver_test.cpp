@@ -4,20 +4,26 @@
 // always plays a legal move, and every forecast names the side that then
 // wins with best play.
 
-#include "game.h"
+#include "kit/random_integer.h"
+#include "kit/vocabulary.h"
+#include "multi/position.h"
+#include "multi/strategy.h"
+#include "multi/texts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <sstream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-using Position = std::vector<std::int32_t>;
+using Piles = std::vector<std::int32_t>;
 
-bool all_empty(const Position& piles) {
+bool all_empty(const Piles& piles) {
     return std::all_of(piles.begin(), piles.end(), [](std::int32_t p) { return p == 0; });
 }
 
@@ -25,9 +31,9 @@ bool all_empty(const Position& piles) {
 // not matter to the outcome) with a memo.
 class Solver {
   public:
-    explicit Solver(std::int32_t rule) : rule_(rule) {}
+    explicit Solver(kit::LastMatchRule rule) : rule_(rule) {}
 
-    bool mover_wins(Position piles) {
+    bool mover_wins(Piles piles) {
         std::sort(piles.begin(), piles.end());
         const auto known = memo_.find(piles);
         if (known != memo_.end()) {
@@ -43,55 +49,33 @@ class Solver {
         return wins;
     }
 
-    bool leaves_opponent_lost(Position piles, std::size_t pile, std::int32_t amount) {
+    bool leaves_opponent_lost(Piles piles, std::size_t pile, std::int32_t amount) {
         piles[pile] -= amount;
         if (all_empty(piles)) {
-            return rule_ == 1; // the mover took the last match
+            return rule_ == kit::LastMatchRule::FINAL_MOVE_WINS; // the mover took the last match
         }
         return !mover_wins(piles);
     }
 
   private:
-    std::int32_t rule_;
-    std::map<Position, bool> memo_;
+    kit::LastMatchRule rule_;
+    std::map<Piles, bool> memo_;
 };
 
-std::string describe(const Position& piles, std::int32_t rule, std::int32_t pile,
-                     std::int32_t amount) {
+std::string describe(const Piles& piles, kit::LastMatchRule rule, multi::Move move) {
     std::ostringstream text;
-    text << "rule " << rule << ", piles";
+    text << "rule " << static_cast<std::int32_t>(rule) << ", piles";
     for (auto p : piles) {
         text << ' ' << p;
     }
-    text << ": machine takes " << amount << " from pile " << pile;
+    text << ": machine takes " << move.amount << " from pile " << move.pile;
     return text.str();
 }
 
-void set_position(MultiPileGame& game, const Position& piles, std::int32_t rule) {
-    for (std::int32_t i = 0; i <= MAX_PILES; ++i) {
-        game.piles[i] = 0;
-        for (std::int32_t j = 0; j <= MAX_BITS; ++j) {
-            game.bit_table[i][j] = 0;
-        }
-    }
-    game.pile_count = static_cast<std::int32_t>(piles.size());
-    game.max_initial_size = 0;
-    for (std::size_t i = 0; i < piles.size(); ++i) {
-        game.piles[i + 1] = piles[i];
-        game.bit_table[i + 1][0] = 7;
-    }
-    game.max_initial_size = 7;
-    game.bit_width = 3;
-    game.last_match_rule = rule;
-    game.move_pile = 0;
-    game.shown_removed = 0;
-    game.compute_pile_bits();
-}
-
 // Every position of n piles of 0 to 7 matches with at least one match.
-std::vector<Position> positions_of(std::size_t pile_count) {
-    std::vector<Position> all;
-    Position piles(pile_count, 0);
+std::vector<Piles> positions_of(std::size_t pile_count) {
+    std::vector<Piles> all;
+    Piles piles(pile_count, 0);
     while (true) {
         if (!all_empty(piles)) {
             all.push_back(piles);
@@ -107,20 +91,19 @@ std::vector<Position> positions_of(std::size_t pile_count) {
     }
 }
 
+// The rule by its number, 1 or 2, so that the test names show it.
 class MultiPileSolver : public ::testing::TestWithParam<std::int32_t> {};
 
 TEST_P(MultiPileSolver, MachinePlaysTheWinningMoveAndForecastsTruly) {
-    const std::int32_t rule = GetParam();
+    const auto rule = static_cast<kit::LastMatchRule>(GetParam());
     Solver solver(rule);
-    std::istringstream in;
-    std::ostringstream out;
-    MultiPileGame game(in, out, 99u);
-    game.fill_texts(2);
-    const std::string machine_wins = std::string(game.texts.text_forecast_win_rule_big_pile_odd);
-    const std::string player_wins = std::string(game.texts.text_forecast_win_rule_singles_even);
-    const std::string machine_loses = std::string(game.texts.text_forecast_lose_rule_singles_odd);
+    kit::RandomEngine random_engine = kit::seeded_engine(99u);
+    const multi::MultiTexts& texts = multi::texts_in_language(kit::Language::ENGLISH);
+    const std::string_view machine_wins = texts.text_forecast_win_rule_big_pile_odd;
+    const std::string_view player_wins = texts.text_forecast_win_rule_singles_even;
+    const std::string_view machine_loses = texts.text_forecast_lose_rule_singles_odd;
 
-    std::vector<Position> all;
+    std::vector<Piles> all;
     for (std::size_t count = 1; count <= 5; ++count) {
         const auto some = positions_of(count);
         all.insert(all.end(), some.begin(), some.end());
@@ -130,24 +113,22 @@ TEST_P(MultiPileSolver, MachinePlaysTheWinningMoveAndForecastsTruly) {
     for (const auto& position : all) {
         // Several draws per position, so that the random choices vary.
         for (int attempt = 0; attempt < 3; ++attempt) {
-            set_position(game, position, rule);
-            out.str("");
-            game.machine_move_choice();
-            const std::int32_t pile = game.move_pile;
-            const std::int32_t amount = game.move_amount;
-            const std::string what = describe(position, rule, pile, amount);
-            ASSERT_GE(pile, 1) << what;
-            ASSERT_LE(pile, game.pile_count) << what;
-            ASSERT_GE(amount, 1) << what;
-            ASSERT_LE(amount, position[static_cast<std::size_t>(pile - 1)]) << what;
+            const multi::MachineMove choice =
+                multi::choose_machine_move(texts, multi::Position(position), rule, random_engine);
+            const multi::Move move = choice.move;
+            const std::string what = describe(position, rule, move);
+            ASSERT_GE(move.pile, 0) << what;
+            ASSERT_LT(move.pile, static_cast<std::int32_t>(position.size())) << what;
+            ASSERT_GE(move.amount, 1) << what;
+            ASSERT_LE(move.amount, position[static_cast<std::size_t>(move.pile)]) << what;
 
             const bool winning = solver.mover_wins(position);
             if (winning) {
-                ASSERT_TRUE(solver.leaves_opponent_lost(position,
-                                                        static_cast<std::size_t>(pile - 1), amount))
+                ASSERT_TRUE(solver.leaves_opponent_lost(
+                    position, static_cast<std::size_t>(move.pile), move.amount))
                     << what;
             }
-            const std::string forecast = out.str();
+            const std::string_view forecast = choice.forecast;
             const auto big_piles = std::count_if(position.begin(), position.end(),
                                                  [](std::int32_t p) { return p > 1; });
             ASSERT_EQ(!forecast.empty(), big_piles <= 1)
