@@ -55,6 +55,8 @@ class AnswerReader {
     std::int32_t ask_number(std::string_view prompt, Zero zero) {
         return read_answer(InputKind::NUMBER, prompt, zero);
     }
+    // A YES_NO question: true for "1".
+    bool ask_yes_no(std::string_view prompt) { return read_answer(InputKind::YES_NO, prompt) == 1; }
 
     // Prints the pause text and waits for one character; returns at once at
     // end of input.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // What both games mean alike. The numbers are the answers that choose them.
@@ -16,6 +17,12 @@ enum class Language : std::int32_t {
 };
 
 constexpr std::int32_t LANGUAGE_COUNT = 7;
+
+// 0 for FRENCH to 6 for ITALIAN: where a language stands in a table of
+// LANGUAGE_COUNT entries in menu order.
+constexpr std::size_t language_index(Language language) {
+    return static_cast<std::size_t>(language) - 1;
+}
 
 enum class DisplayMode : std::int32_t {
     CURRENT_GAME_ONLY = 0, // the screen is cleared after every move

@@ -559,23 +559,10 @@ constexpr MultiTexts ITALIAN = {
 } // namespace
 
 const MultiTexts& texts_in_language(kit::Language language) {
-    switch (language) {
-    case kit::Language::FRENCH:
-        return FRENCH;
-    case kit::Language::ENGLISH:
-        return ENGLISH;
-    case kit::Language::SPANISH:
-        return SPANISH;
-    case kit::Language::GERMAN:
-        return GERMAN;
-    case kit::Language::PORTUGUESE:
-        return PORTUGUESE;
-    case kit::Language::CHINESE:
-        return CHINESE;
-    case kit::Language::ITALIAN:
-        return ITALIAN;
-    }
-    return ENGLISH;
+    static constexpr const MultiTexts* TABLES[kit::LANGUAGE_COUNT] = {
+        &FRENCH, &ENGLISH, &SPANISH, &GERMAN, &PORTUGUESE, &CHINESE, &ITALIAN,
+    };
+    return *TABLES[kit::language_index(language)];
 }
 
 } // namespace multi

@@ -72,6 +72,7 @@ struct MultiTexts {
 
 constexpr std::int32_t TEXT_COUNT = 58;
 
+// The wording of a language.
 const MultiTexts& texts_in_language(kit::Language language);
 
 } // namespace multi

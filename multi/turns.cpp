@@ -1,7 +1,7 @@
 #include "multi/turns.h"
 
-#include "kit/platform.h"
 #include "kit/repeated_output.h"
+#include "kit/screen.h"
 #include "multi/configuration.h"
 #include "multi/display.h"
 #include "multi/position.h"
@@ -16,8 +16,6 @@
 namespace multi {
 
 namespace {
-
-constexpr std::int64_t SEPARATOR_STARS = 94;
 
 // How a game ended; each way has its own pair of replay questions.
 enum class GameEnd { FINISHED, STOPPED_AT_AMOUNT, STOPPED_AT_PILE };
@@ -68,26 +66,16 @@ class TurnLoop {
         do {
             const Configuration configuration = run_setup_dialog(reader_, writer_, texts_);
             end = play_game(configuration);
-            while (ask_yes_no(replay_questions(texts_, end).replay)) {
+            while (reader_.ask_yes_no(replay_questions(texts_, end).replay)) {
                 start_replay(configuration);
                 end = play_game(configuration);
             }
-        } while (ask_yes_no(replay_questions(texts_, end).play_again));
+        } while (reader_.ask_yes_no(replay_questions(texts_, end).play_again));
     }
 
   private:
-    bool ask_yes_no(std::string_view question) {
-        return reader_.ask_menu(kit::InputKind::YES_NO, question) == 1;
-    }
-
     void start_replay(const Configuration& configuration) {
-        if (configuration.display_mode == kit::DisplayMode::CURRENT_GAME_ONLY) {
-            kit::clear_console_window(out_);
-        } else {
-            out_ << " \n \n \n  ";
-            writer_.write_repeated("*", SEPARATOR_STARS);
-            out_ << " \n ";
-        }
+        kit::start_replay_screen(out_, configuration.display_mode);
         display_position(writer_, configuration, Position(configuration.initial_piles));
     }
 
@@ -174,9 +162,7 @@ class TurnLoop {
                        kit::Side mover, Move move, std::int32_t reported_size) {
         print_move_report(out_, side_texts(texts_, mover), move, reported_size);
         reader_.pause(texts_.text_press_enter);
-        if (configuration.display_mode == kit::DisplayMode::CURRENT_GAME_ONLY) {
-            kit::clear_console_window(out_);
-        }
+        kit::clear_after_move(out_, configuration.display_mode);
         const Position after = position.after_move(move);
         display_position(writer_, configuration, after);
         return after;

@@ -639,24 +639,10 @@ constexpr SingleTexts ITALIAN = {
 } // namespace
 
 const SingleTexts& texts_in_language(kit::Language language) {
-    switch (language) {
-    case kit::Language::FRENCH:
-        return FRENCH;
-    case kit::Language::ENGLISH:
-        return ENGLISH;
-    case kit::Language::SPANISH:
-        return SPANISH;
-    case kit::Language::GERMAN:
-        return GERMAN;
-    case kit::Language::PORTUGUESE:
-        return PORTUGUESE;
-    case kit::Language::CHINESE:
-        return CHINESE;
-    case kit::Language::ITALIAN:
-        return ITALIAN;
-    }
-    // The language question accepts only the seven values above.
-    return ENGLISH;
+    static constexpr const SingleTexts* TABLES[kit::LANGUAGE_COUNT] = {
+        &FRENCH, &ENGLISH, &SPANISH, &GERMAN, &PORTUGUESE, &CHINESE, &ITALIAN,
+    };
+    return *TABLES[kit::language_index(language)];
 }
 
 std::array<NamedText, TEXT_COUNT> named_texts(const SingleTexts& t) {

@@ -1,7 +1,7 @@
 #include "single/turns.h"
 
-#include "kit/platform.h"
 #include "kit/repeated_output.h"
+#include "kit/screen.h"
 #include "kit/vocabulary.h"
 #include "single/configuration.h"
 #include "single/display.h"
@@ -16,12 +16,6 @@ namespace single {
 
 namespace {
 
-// A blank, three line feeds each followed by a blank, one more blank, 94
-// asterisks, then a blank, a line feed and a blank: 105 characters.
-constexpr std::string_view REPLAY_SEPARATOR =
-    " \n \n \n  ********************************************************************************"
-    "************** \n ";
-
 // The games of one run, on its reader and streams.
 class TurnLoop {
   public:
@@ -33,24 +27,16 @@ class TurnLoop {
         do {
             const Configuration configuration = run_setup_dialog(reader_, writer_, texts_);
             play_game(configuration);
-            while (ask_yes_no(texts_.text_ask_replay_game)) {
+            while (reader_.ask_yes_no(texts_.text_ask_replay_game)) {
                 start_replay(configuration);
                 play_game(configuration);
             }
-        } while (ask_yes_no(texts_.text_ask_play_again));
+        } while (reader_.ask_yes_no(texts_.text_ask_play_again));
     }
 
   private:
-    bool ask_yes_no(std::string_view question) {
-        return reader_.ask_menu(kit::InputKind::YES_NO, question) == 1;
-    }
-
     void start_replay(const Configuration& configuration) {
-        if (configuration.display_mode == kit::DisplayMode::CURRENT_GAME_ONLY) {
-            kit::clear_console_window(out_);
-        } else {
-            out_ << REPLAY_SEPARATOR;
-        }
+        kit::start_replay_screen(out_, configuration.display_mode);
         display_position(writer_, texts_, configuration, starting_position(configuration));
     }
 
@@ -110,9 +96,7 @@ class TurnLoop {
         print_move_report(out_, texts_, configuration, mover, amount);
         const Position after = after_move(configuration, position, amount);
         reader_.pause(texts_.text_press_enter);
-        if (configuration.display_mode == kit::DisplayMode::CURRENT_GAME_ONLY) {
-            kit::clear_console_window(out_);
-        }
+        kit::clear_after_move(out_, configuration.display_mode);
         display_position(writer_, texts_, configuration, after);
         return after;
     }

@@ -5,6 +5,8 @@
 // exit status 1, and what it printed up to the cut must be what the complete
 // script prints there.
 
+#include "tests/support/files.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,8 +14,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <poll.h>
 #include <sstream>
 #include <streambuf>
@@ -53,11 +53,6 @@ class RecordingInput : public std::streambuf {
     std::string bytes_;
     const std::ostringstream& out_;
 };
-
-inline std::string read_file(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 struct ProcessResult {
     int status; // the exit status; TIMED_OUT when it was stopped
@@ -150,9 +145,9 @@ inline void check_every_cut(const std::string& program, RunProgram run,
     ASSERT_FALSE(scripts.empty()) << "no scripts in " << fixtures;
 
     for (const auto& script_path : scripts) {
-        const std::string script = read_file(script_path);
+        const std::string script = support::read_file(script_path);
         const std::string full =
-            read_file(std::filesystem::path(script_path).replace_extension(".out"));
+            support::read_file(std::filesystem::path(script_path).replace_extension(".out"));
 
         std::ostringstream out;
         RecordingInput recording(script, out);

@@ -8,12 +8,12 @@
 //
 // Usage: record_onepile SOURCE_DIR > lines.txt, record_manypiles SOURCE_DIR > lines.txt
 
+#include "tests/support/files.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -39,11 +39,6 @@ void record(const char* program, RunProgram run, const std::string& name, const 
     const int status = run(in, out, err, seed);
     std::cout << program << ' ' << name << ' ' << seed << ' ' << status << ' ' << out.str().size()
               << ' ' << std::hex << fnv1a(out.str() + "|" + err.str()) << std::dec << '\n';
-}
-
-std::string read_file(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 // A script that mostly answers sensibly and sometimes not: every language,
@@ -123,7 +118,7 @@ inline int record_program(int argc, char** argv, const char* program, RunProgram
         std::sort(files.begin(), files.end());
         for (const auto& file : files) {
             for (const std::uint32_t seed : seeds) {
-                record(program, run, file.filename().string(), read_file(file), seed);
+                record(program, run, file.filename().string(), support::read_file(file), seed);
             }
         }
     }
