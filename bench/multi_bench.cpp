@@ -23,11 +23,10 @@ void BM_machine_move_choice_fifty_large_piles(benchmark::State& state) {
         piles.push_back(large(sizes));
     }
     const multi::Position position(piles);
-    const multi::MultiTexts& texts = multi::texts_in_language(kit::Language::ENGLISH);
     kit::RandomEngine random_engine = kit::seeded_engine(1);
     for (auto _ : state) {
         const multi::MachineMove choice = multi::choose_machine_move(
-            texts, position, kit::LastMatchRule::FINAL_MOVE_WINS, random_engine);
+            position, kit::LastMatchRule::FINAL_MOVE_WINS, random_engine);
         benchmark::DoNotOptimize(choice.move.amount);
     }
 }

@@ -28,31 +28,23 @@ PileCounts count_piles(const Position& position) {
     return counts;
 }
 
-MachineMove endgame_move(const MultiTexts& texts, const Position& position,
-                         const PileCounts& counts, kit::LastMatchRule rule) {
+MachineMove endgame_move(const Position& position, const PileCounts& counts,
+                         kit::LastMatchRule rule) {
     const bool odd_singles = counts.single_pile_count % 2 == 1;
-    const bool last_match_wins = rule == kit::LastMatchRule::FINAL_MOVE_WINS;
-    if (counts.big_pile_count == 1) {
+    const bool one_big_pile = counts.big_pile_count == 1;
+    const EndgameForecast forecast{rule, one_big_pile, odd_singles};
+    if (one_big_pile) {
         // Leave one match where that leaves the player an even number of
         // single piles to face under the winning rule, odd under the losing one.
+        const bool last_match_wins = rule == kit::LastMatchRule::FINAL_MOVE_WINS;
         const bool leave_one = last_match_wins == odd_singles;
         const std::int32_t size = position.piles()[counts.big_pile];
-        const std::string_view forecast =
-            last_match_wins ? (odd_singles ? texts.text_forecast_win_rule_big_pile_odd
-                                           : texts.text_forecast_win_rule_big_pile_even)
-                            : (odd_singles ? texts.text_forecast_lose_rule_big_pile_odd
-                                           : texts.text_forecast_lose_rule_big_pile_even);
         return {{counts.big_pile, leave_one ? size - 1 : size}, forecast};
     }
-    const std::string_view forecast =
-        last_match_wins ? (odd_singles ? texts.text_forecast_win_rule_singles_odd
-                                       : texts.text_forecast_win_rule_singles_even)
-                        : (odd_singles ? texts.text_forecast_lose_rule_singles_odd
-                                       : texts.text_forecast_lose_rule_singles_even);
     return {{counts.single_pile, 1}, forecast};
 }
 
-// Every digit of the drawn pile flipped where the nim-sum has a 1.
+// Every digit of the picked pile flipped where the nim-sum has a 1.
 Move winning_move(const Position& position, const NimSum& nim_sum,
                   kit::RandomEngine& random_engine) {
     std::vector<std::int32_t> candidates;
@@ -61,7 +53,7 @@ Move winning_move(const Position& position, const NimSum& nim_sum,
             candidates.push_back(pile);
         }
     }
-    const std::int32_t pile = draw_pile(candidates, random_engine);
+    const std::int32_t pile = pick_random_pile(candidates, random_engine);
     const Digits& digits = position.bit_table()[pile];
     std::int32_t size_after = 0;
     for (std::int32_t column = 0; column < MAX_BITS; ++column) {
@@ -77,17 +69,17 @@ Move random_move(const Position& position, kit::RandomEngine& random_engine) {
             candidates.push_back(pile);
         }
     }
-    const std::int32_t pile = draw_pile(candidates, random_engine);
+    const std::int32_t pile = pick_random_pile(candidates, random_engine);
     return {pile, kit::random_between(random_engine, 1, position.piles()[pile])};
 }
 
 } // namespace
 
-MachineMove choose_machine_move(const MultiTexts& texts, const Position& position,
-                                kit::LastMatchRule rule, kit::RandomEngine& random_engine) {
+MachineMove choose_machine_move(const Position& position, kit::LastMatchRule rule,
+                                kit::RandomEngine& random_engine) {
     const PileCounts counts = count_piles(position);
     if (counts.big_pile_count <= 1) {
-        return endgame_move(texts, position, counts, rule);
+        return endgame_move(position, counts, rule);
     }
     const NimSum nim_sum = nim_sum_of(position);
     if (nim_sum.highest_one < 0) {
@@ -111,8 +103,8 @@ NimSum nim_sum_of(const Position& position) {
     return nim_sum;
 }
 
-std::int32_t draw_pile(const std::vector<std::int32_t>& candidates,
-                       kit::RandomEngine& random_engine) {
+std::int32_t pick_random_pile(const std::vector<std::int32_t>& candidates,
+                              kit::RandomEngine& random_engine) {
     const auto count = static_cast<std::int32_t>(candidates.size());
     return candidates[kit::random_between(random_engine, 1, count) - 1];
 }

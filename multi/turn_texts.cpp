@@ -30,6 +30,24 @@ void print_move_report(std::ostream& out, const SideTexts& words, Move move,
     out << words.from_pile_of << pile_size << " . \n \n ";
 }
 
+std::string_view forecast_text(const MultiTexts& texts, const EndgameForecast& forecast) {
+    const bool odd = forecast.odd_singles;
+    if (forecast.rule == kit::LastMatchRule::FINAL_MOVE_WINS) {
+        if (forecast.one_big_pile) {
+            return odd ? texts.text_forecast_win_rule_big_pile_odd
+                       : texts.text_forecast_win_rule_big_pile_even;
+        }
+        return odd ? texts.text_forecast_win_rule_singles_odd
+                   : texts.text_forecast_win_rule_singles_even;
+    }
+    if (forecast.one_big_pile) {
+        return odd ? texts.text_forecast_lose_rule_big_pile_odd
+                   : texts.text_forecast_lose_rule_big_pile_even;
+    }
+    return odd ? texts.text_forecast_lose_rule_singles_odd
+               : texts.text_forecast_lose_rule_singles_even;
+}
+
 std::string_view verdict(const MultiTexts& texts, kit::Side next_mover, kit::LastMatchRule rule) {
     const bool last_match_wins = rule == kit::LastMatchRule::FINAL_MOVE_WINS;
     if (next_mover == kit::Side::PLAYER) {

@@ -2,6 +2,7 @@
 
 #include "kit/vocabulary.h"
 #include "multi/position.h"
+#include "multi/strategy.h"
 #include "multi/texts.h"
 
 #include <cstdint>
@@ -31,6 +32,9 @@ void print_turn_header(std::ostream& out, const SideTexts& words, kit::LastMatch
 // named, or the machine's pile before its move.
 void print_move_report(std::ostream& out, const SideTexts& words, Move move,
                        std::int32_t pile_size);
+
+// The machine's forecast from what its endgame rules decided.
+std::string_view forecast_text(const MultiTexts& texts, const EndgameForecast& forecast);
 
 // The verdict once every pile is empty, read from the side to move next.
 std::string_view verdict(const MultiTexts& texts, kit::Side next_mover, kit::LastMatchRule rule);

@@ -95,8 +95,7 @@ class TurnLoop {
                                                : GameEnd::STOPPED_AT_PILE;
                 }
                 const Move move = {pile_of_size(position, answers.named_size), answers.amount};
-                position =
-                    play_move(configuration, position, kit::Side::PLAYER, move, answers.named_size);
+                position = play_move(configuration, position, kit::Side::PLAYER, move);
             } else {
                 position = play_machine_turn(configuration, position);
             }
@@ -134,7 +133,7 @@ class TurnLoop {
         return answers;
     }
 
-    // Among several piles of the size the player named, one is drawn.
+    // Among several piles of the size the player named, one is picked at random.
     std::int32_t pile_of_size(const Position& position, std::int32_t size) {
         std::vector<std::int32_t> candidates;
         for (std::int32_t pile = 0; pile < position.pile_count(); ++pile) {
@@ -142,7 +141,7 @@ class TurnLoop {
                 candidates.push_back(pile);
             }
         }
-        return draw_pile(candidates, random_engine_);
+        return pick_random_pile(candidates, random_engine_);
     }
 
     Position play_machine_turn(const Configuration& configuration, const Position& position) {
@@ -150,17 +149,18 @@ class TurnLoop {
                           configuration.last_match_rule);
         reader_.pause(texts_.text_press_enter);
         const MachineMove choice =
-            choose_machine_move(texts_, position, configuration.last_match_rule, random_engine_);
-        out_ << choice.forecast;
-        return play_move(configuration, position, kit::Side::MACHINE, choice.move,
-                         position.piles()[choice.move.pile]);
+            choose_machine_move(position, configuration.last_match_rule, random_engine_);
+        if (choice.forecast) {
+            out_ << forecast_text(texts_, *choice.forecast);
+        }
+        return play_move(configuration, position, kit::Side::MACHINE, choice.move);
     }
 
-    // Reports the move with the pile size given, waits, and draws the
-    // position it leaves.
+    // Reports the move with the size of its pile before it, waits, and draws
+    // the position it leaves.
     Position play_move(const Configuration& configuration, const Position& position,
-                       kit::Side mover, Move move, std::int32_t reported_size) {
-        print_move_report(out_, side_texts(texts_, mover), move, reported_size);
+                       kit::Side mover, Move move) {
+        print_move_report(out_, side_texts(texts_, mover), move, position.piles()[move.pile]);
         reader_.pause(texts_.text_press_enter);
         kit::clear_after_move(out_, configuration.display_mode);
         const Position after = position.after_move(move);

@@ -2,6 +2,7 @@
 #include "kit/vocabulary.h"
 #include "multi/position.h"
 #include "multi/strategy.h"
+#include "multi/turn_texts.h"
 #include "tests/multi/test_values.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,11 @@ const auto LOSES = kit::LastMatchRule::FINAL_MOVE_LOSES;
 const std::string_view MACHINE_WILL_WIN = "\n \n \t The machine will win.";
 const std::string_view PLAYER_WILL_WIN = "\n \n \t The player will win.";
 const std::string_view MACHINE_WILL_LOSE = "\n \n \t The machine will lose.";
+
+// The forecast as the player reads it; empty when the nim-sum decided.
+std::string_view forecast_wording(const multi::MachineMove& choice) {
+    return choice.forecast ? multi::forecast_text(english(), *choice.forecast) : "";
+}
 
 std::string describe(const std::vector<std::int32_t>& piles, kit::LastMatchRule rule) {
     return ::testing::PrintToString(piles) + " rule " + std::to_string(static_cast<int>(rule));
@@ -60,11 +66,11 @@ TEST(MachineMove, EndgameRulesAndSingleWinningPile) {
             kit::random_between(expected_engine, 1, 1);
         }
         const multi::MachineMove choice =
-            multi::choose_machine_move(english(), multi::Position(c.piles), c.rule, random_engine);
+            multi::choose_machine_move(multi::Position(c.piles), c.rule, random_engine);
         const std::string what = describe(c.piles, c.rule);
         EXPECT_EQ(choice.move.pile, c.move.pile) << what;
         EXPECT_EQ(choice.move.amount, c.move.amount) << what;
-        EXPECT_EQ(choice.forecast, c.forecast) << what;
+        EXPECT_EQ(forecast_wording(choice), c.forecast) << what;
         EXPECT_EQ(random_engine, expected_engine) << what << ": the draws taken";
     }
 }
@@ -95,10 +101,10 @@ TEST(MachineMove, EveryWinningCandidateIsDrawnInPileOrder) {
     for (int draw = 0; draw < 60; ++draw) {
         const std::int32_t expected_pile = kit::random_between(expected_engine, 1, 3) - 1;
         const multi::MachineMove choice =
-            multi::choose_machine_move(english(), multi::Position(piles), WINS, random_engine);
+            multi::choose_machine_move(multi::Position(piles), WINS, random_engine);
         EXPECT_EQ(choice.move.pile, expected_pile) << "draw " << draw;
         EXPECT_EQ(choice.move.amount, 1) << "draw " << draw;
-        EXPECT_EQ(choice.forecast, "");
+        EXPECT_FALSE(choice.forecast);
         EXPECT_EQ(random_engine, expected_engine) << "draw " << draw;
         ++seen[static_cast<std::size_t>(choice.move.pile)];
     }
@@ -129,10 +135,10 @@ TEST(MachineMove, RandomMoveWhenTheNimSumIsZeroSkipsEmptyPiles) {
             const std::int32_t amount =
                 kit::random_between(expected_engine, 1, c.piles[static_cast<std::size_t>(pile)]);
             const multi::MachineMove choice =
-                multi::choose_machine_move(english(), position, WINS, random_engine);
+                multi::choose_machine_move(position, WINS, random_engine);
             ASSERT_EQ(choice.move.pile, pile) << describe(c.piles, WINS) << " draw " << draw;
             ASSERT_EQ(choice.move.amount, amount) << describe(c.piles, WINS) << " draw " << draw;
-            ASSERT_EQ(choice.forecast, "") << "no forecast";
+            ASSERT_FALSE(choice.forecast) << "no forecast";
             ASSERT_EQ(random_engine, expected_engine);
             ++seen[static_cast<std::size_t>(pile)];
         }
@@ -158,8 +164,7 @@ TEST(MachineMove, WinningMoveLeavesANimSumOfZeroUpToThirtyOneBits) {
         }
         kit::RandomEngine random_engine = kit::seeded_engine(round + 1);
         const multi::Position position(piles);
-        const multi::Move move =
-            multi::choose_machine_move(english(), position, WINS, random_engine).move;
+        const multi::Move move = multi::choose_machine_move(position, WINS, random_engine).move;
         ASSERT_GE(move.amount, 1) << "round " << round;
         ASSERT_LE(move.amount, piles[static_cast<std::size_t>(move.pile)]) << "round " << round;
         const multi::Position after = position.after_move(move);

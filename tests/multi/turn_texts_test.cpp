@@ -1,5 +1,6 @@
 #include "kit/vocabulary.h"
 #include "multi/position.h"
+#include "multi/strategy.h"
 #include "multi/texts.h"
 #include "multi/turn_texts.h"
 #include "tests/multi/test_values.h"
@@ -36,6 +37,35 @@ TEST(Verdict, FollowsTheNextMoverAndTheRule) {
         EXPECT_EQ(multi::verdict(english(), c.next_mover, c.rule), c.verdict)
             << "next mover " << static_cast<int>(c.next_mover) << " rule "
             << static_cast<int>(c.rule);
+    }
+}
+
+// Every language's forecast for each rule, kind of endgame and parity of the
+// single piles.
+TEST(Forecast, IsWordedFromWhatTheEndgameRulesDecided) {
+    using multi::MultiTexts;
+    struct Case {
+        multi::EndgameForecast forecast;
+        std::string_view MultiTexts::*text;
+    };
+    const std::vector<Case> cases = {
+        {{WINS, true, true}, &MultiTexts::text_forecast_win_rule_big_pile_odd},
+        {{WINS, true, false}, &MultiTexts::text_forecast_win_rule_big_pile_even},
+        {{WINS, false, true}, &MultiTexts::text_forecast_win_rule_singles_odd},
+        {{WINS, false, false}, &MultiTexts::text_forecast_win_rule_singles_even},
+        {{LOSES, true, true}, &MultiTexts::text_forecast_lose_rule_big_pile_odd},
+        {{LOSES, true, false}, &MultiTexts::text_forecast_lose_rule_big_pile_even},
+        {{LOSES, false, true}, &MultiTexts::text_forecast_lose_rule_singles_odd},
+        {{LOSES, false, false}, &MultiTexts::text_forecast_lose_rule_singles_even},
+    };
+    for (int language = 1; language <= 7; ++language) {
+        const MultiTexts& texts = multi::texts_in_language(static_cast<kit::Language>(language));
+        for (const auto& c : cases) {
+            EXPECT_EQ(multi::forecast_text(texts, c.forecast), texts.*c.text)
+                << "language " << language << " rule " << static_cast<int>(c.forecast.rule)
+                << " one big pile " << c.forecast.one_big_pile << " odd singles "
+                << c.forecast.odd_singles;
+        }
     }
 }
 

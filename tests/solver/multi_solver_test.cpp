@@ -9,6 +9,7 @@
 #include "multi/position.h"
 #include "multi/strategy.h"
 #include "multi/texts.h"
+#include "multi/turn_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,7 @@ TEST_P(MultiPileSolver, MachinePlaysTheWinningMoveAndForecastsTruly) {
         // Several draws per position, so that the random choices vary.
         for (int attempt = 0; attempt < 3; ++attempt) {
             const multi::MachineMove choice =
-                multi::choose_machine_move(texts, multi::Position(position), rule, random_engine);
+                multi::choose_machine_move(multi::Position(position), rule, random_engine);
             const multi::Move move = choice.move;
             const std::string what = describe(position, rule, move);
             ASSERT_GE(move.pile, 0) << what;
@@ -128,7 +129,8 @@ TEST_P(MultiPileSolver, MachinePlaysTheWinningMoveAndForecastsTruly) {
                     position, static_cast<std::size_t>(move.pile), move.amount))
                     << what;
             }
-            const std::string_view forecast = choice.forecast;
+            const std::string_view forecast =
+                choice.forecast ? multi::forecast_text(texts, *choice.forecast) : "";
             const auto big_piles = std::count_if(position.begin(), position.end(),
                                                  [](std::int32_t p) { return p > 1; });
             ASSERT_EQ(!forecast.empty(), big_piles <= 1)
