@@ -20,7 +20,7 @@ run_config() {
     local name="$1"
     shift
     echo "== $name build"
-    cmake -S . -B "build/$name" "$@" >/dev/null
+    cmake -S . -B "build/$name" -DNIM_WARNINGS_AS_ERRORS=ON "$@" >/dev/null
     cmake --build "build/$name" -j "$jobs"
     ctest --test-dir "build/$name" --output-on-failure -j "$jobs"
 }

@@ -7,6 +7,7 @@ namespace kit {
 
 int run_program(std::istream& in, std::ostream& out, std::ostream& err, std::string_view program,
                 const PlayInLanguage& play) {
+    ignore_broken_pipe_signal();
     AnswerReader reader(in, out);
     try {
         try {

@@ -360,17 +360,17 @@ constexpr MultiTexts PORTUGUESE = {
                              "conforme a regra escolhida no início.",
     .text_intro_classic = " \n \n \t Com este programa, pode jogar com a configuração clássica "
                           "(montes de 7 - 5 - 3 - 1 fósforos) ou escolher outra configuração.",
-    .text_ask_display_mode = "\n \n \n \t O que quer mostrar: Só a partida atual [0], Todas as "
-                             "partidas [1], Ajuda binária [2]? : ",
-    .text_intro_players = " \n \n \t Há 2 jogadores: Você e a Máquina.",
+    .text_ask_display_mode = "\n \n \n \t O que quer mostrar: só a partida atual [0], todas as "
+                             "partidas [1], ajuda binária [2]? : ",
+    .text_intro_players = " \n \n \t Há 2 jogadores: você e a Máquina.",
     .text_intro_take =
         " \n \t Cada jogador, na sua vez, retira quantos fósforos quiser, mas de um só monte. ",
     .text_intro_decide = " \n \t Antes do início da partida, decide-se se o jogador que retirar o "
                          "último fósforo ganha ou perde. ",
-    .text_ask_classic_or_custom = "\n \n \n \t Jogo clássico [1], Configuração personalizada [2]? ",
+    .text_ask_classic_or_custom = "\n \n \n \t Jogo clássico [1], configuração personalizada [2]? ",
     .text_ask_last_match_rule =
-        "\n \n \t O jogador que retirar o último fósforo: Ganha [1], Perde [2]? ",
-    .text_ask_who_first = "\n \n \t Quem joga primeiro: O Jogador [1], A Máquina [2]? ",
+        "\n \n \t O jogador que retirar o último fósforo: ganha [1], perde [2]? ",
+    .text_ask_who_first = "\n \n \t Quem joga primeiro: o jogador [1], a Máquina [2]? ",
     .text_player_last_match = "\n \t Quem retira o último fósforo ",
     .text_player_will_win = "ganha.",
     .text_player_will_lose = "perde.",
@@ -442,7 +442,7 @@ constexpr MultiTexts CHINESE = {
     .text_ask_classic_or_custom = "\n \n \n \t 经典配置 [1]，自定义配置 [2]？ ",
     .text_ask_last_match_rule = "\n \n \n \t 拿走最后一根火柴的玩家：获胜 [1]，失败 [2]？ ",
     .text_ask_who_first = "\n \n \n \t 谁先开始：玩家 [1]，机器 [2]？ ",
-    .text_player_last_match = "\n \t 拿走最后一根火柴的人 ",
+    .text_player_last_match = "\n \t 拿走最后一根火柴的人",
     .text_player_will_win = "获胜。",
     .text_player_will_lose = "失败。",
     .text_your_turn = "\n \n \n 轮到您了： \n ",
@@ -456,7 +456,7 @@ constexpr MultiTexts CHINESE = {
     .text_player_match_word = "  根火柴",
     .text_player_plural_suffix = "s",
     .text_player_from_pile_of = "，所在堆原有火柴数为 ",
-    .text_machine_last_match = "\n \n \t 拿走最后一根火柴的人 ",
+    .text_machine_last_match = "\n \n \t 拿走最后一根火柴的人",
     .text_machine_will_win = "获胜。",
     .text_machine_will_lose = "失败。",
     .text_machine_will_play = "\n \n \n 轮到机器了。 \n \n ",

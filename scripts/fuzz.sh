@@ -38,7 +38,7 @@ fi
 
 build=build/fuzz
 CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNIM_FUZZ=ON \
-    -DNIM_TESTS=OFF -DNIM_BENCHMARKS=OFF >/dev/null
+    -DNIM_WARNINGS_AS_ERRORS=ON -DNIM_TESTS=OFF -DNIM_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target answer_reader_fuzz onepile_fuzz manypiles_fuzz
 
 for target in answer_reader onepile manypiles; do

@@ -10,7 +10,8 @@ scripts/ensure-tools.sh windows
 
 build=build/windows
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DNIM_TESTS=OFF -DNIM_BENCHMARKS=OFF >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DNIM_WARNINGS_AS_ERRORS=ON -DNIM_TESTS=OFF -DNIM_BENCHMARKS=OFF \
+    >/dev/null
 cmake --build "$build" -j "$(nproc)" --target onepile manypiles
 
 # Wine and what it starts write only under build/windows: a home, XDG folders

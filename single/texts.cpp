@@ -406,7 +406,7 @@ constexpr SingleTexts PORTUGUESE = {
         " \n \t Cada jogador altera um ou mais montes segundo as regras escolhidas.",
     .text_intro_classic =
         " \n \n \t A configuração clássica é a de um monte inicial de 16 fósforos. ",
-    .text_intro_players = " \n \n \t Há 2 jogadores: Você e a Máquina.",
+    .text_intro_players = " \n \n \t Há 2 jogadores: você e a Máquina.",
     .text_intro_take = " \n \t Cada jogador retira, na sua vez, um número de fósforos menor ou "
                        "igual a 3. ",
     .text_intro_decide = " \n \t Antes do início da partida, decide-se se quem retirar o último "
@@ -416,14 +416,14 @@ constexpr SingleTexts PORTUGUESE = {
         "e no fim, \n \t assim como o número máximo de fósforos que podem ser retirados por "
         "jogada. Se escolher um número inicial \n \t menor do que o número final, a partida "
         "joga-se adicionando fósforos em vez de os retirar. ",
-    .text_ask_classic_or_custom = "\n \n \n \t Jogo clássico [1], Configuração personalizada [2]? ",
+    .text_ask_classic_or_custom = "\n \n \n \t Jogo clássico [1], configuração personalizada [2]? ",
     .text_setup_last_match = "\n \n \t Quem retirar o último fósforo: ",
     .text_setup_starts_pile = "\n \n \t Quem iniciar o monte dos ",
     .text_setup_last_matches = " últimos fósforos: ",
     .text_setup_reaches = "\n \n \t Quem alcançar o ",
     .text_setup_th_match = "º fósforo: ",
-    .text_ask_last_match_rule = "\n \n \t \t \t Ganhará [1], Perderá [2]? ",
-    .text_ask_who_first = "\n \n \t Quem joga primeiro: Jogador [1], Máquina [2]? ",
+    .text_ask_last_match_rule = "\n \n \t \t \t ganhará [1], perderá [2]? ",
+    .text_ask_who_first = "\n \n \t Quem joga primeiro: o jogador [1], a Máquina [2]? ",
     .text_player_can_remove = " \n \n \t Um jogador pode retirar ",
     .text_player_at_most = " fósforos no máximo.",
     .text_player_last_match = "\n \n \t Quem retirar o último fósforo ",
@@ -458,8 +458,8 @@ constexpr SingleTexts PORTUGUESE = {
     .text_machine_will_play = "\n \n \n A máquina vai jogar. \n \n ",
     .text_ask_replay_game = " \n \n \t Quer jogar novamente esta partida: Sim [1] / Não [0]? ",
     .text_ask_play_again = " \n \n \t Quer jogar novamente este jogo: Sim [1] / Não [0]? ",
-    .text_ask_display_mode = "\n \n \n \t O que quer mostrar: Só a partida atual [0], O jogo "
-                             "inteiro [1], Ajuda para jogar [2]? : ",
+    .text_ask_display_mode = "\n \n \n \t O que quer mostrar: só a partida atual [0], a partida "
+                             "inteira [1], ajuda para jogar [2]? : ",
     .text_plus_one_and = " + 1 e ",
     .text_press_enter = " \n \n Prima [ENTER] para continuar...",
 };
@@ -560,8 +560,8 @@ constexpr SingleTexts ITALIAN = {
     .text_count_label = " fiammiferi : \n \n",
     .text_count_label_plural = " fiammiferi : \n \n",
     .text_count_label_singular = " fiammifero : \n \n",
-    .text_in_progress_label = "In corso : ",
-    .text_at_end_label = "Alla fine : ",
+    .text_in_progress_label = "Adesso : ",
+    .text_at_end_label = "Finale : ",
     .text_machine_will = " La macchina ",
     .text_player_will = " Il giocatore ",
     .text_remove_verb = "rimuoverà ",

@@ -1,6 +1,7 @@
 #include "kit/answer_reader.h"
 #include "kit/vocabulary.h"
 #include "multi/texts.h"
+#include "tests/support/text_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -242,6 +243,27 @@ TEST(Texts, TextsBeforeANumberEndWithABlank) {
             EXPECT_TRUE((texts_in_language(language).*key).ends_with(' '))
                 << "language " << number_of(language) << ": '" << texts_in_language(language).*key
                 << "'";
+        }
+    }
+}
+
+// Chinese sets no blank between words: the turn header's two texts join
+// into one sentence, as in the single-pile game.
+TEST(Texts, ChineseTurnHeaderIsOneSentence) {
+    const MultiTexts& chinese = texts_in_language(kit::Language::CHINESE);
+    EXPECT_EQ(std::string(chinese.text_player_last_match) +
+                  std::string(chinese.text_player_will_win),
+              "\n \t 拿走最后一根火柴的人获胜。");
+}
+
+// Portuguese running text keeps a small letter after a comma or a colon, but
+// for the given "Sim[1]" and the opponent's name.
+TEST(Texts, PortugueseLowerCaseAfterACommaOrColon) {
+    const MultiTexts& portuguese = texts_in_language(kit::Language::PORTUGUESE);
+    for (const Key& key : ALL_KEYS) {
+        for (const std::string& word :
+             support::words_capitalised_after_a_comma_or_colon(portuguese.*key.member)) {
+            EXPECT_TRUE(word == "Sim" || word == "Máquina") << key.name << ": " << word;
         }
     }
 }

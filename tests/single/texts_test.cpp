@@ -1,9 +1,11 @@
 #include "single/texts.h"
 
 #include "kit/answer_reader.h"
+#include "tests/support/text_helpers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -194,6 +196,37 @@ TEST(Texts, TextsBeforeANumberEndWithABlank) {
         for (const auto key : before_a_number) {
             EXPECT_TRUE((texts_of(language).*key).ends_with(' '))
                 << "language " << language << ": '" << texts_of(language).*key << "'";
+        }
+    }
+}
+
+// The adding game's help view sets the end row above the current row: their
+// labels take one width, so that the bars sit above each other. (The given
+// English pair differs by one column.)
+TEST(Texts, HelpLabelsOfTheAddingGameShareAWidth) {
+    const auto characters = [](std::string_view text) {
+        // UTF-8: every byte but a continuation byte starts a character.
+        return std::count_if(text.begin(), text.end(),
+                             [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    };
+    for (std::int32_t language = 1; language <= kit::LANGUAGE_COUNT; ++language) {
+        if (language == ENGLISH) {
+            continue;
+        }
+        const SingleTexts& texts = texts_of(language);
+        EXPECT_EQ(characters(texts.text_at_end_label), characters(texts.text_in_progress_label))
+            << "language " << language << ": '" << texts.text_at_end_label << "', '"
+            << texts.text_in_progress_label << "'";
+    }
+}
+
+// Portuguese running text keeps a small letter after a comma or a colon, but
+// for the given "Sim [1]" and the opponent's name.
+TEST(Texts, PortugueseLowerCaseAfterACommaOrColon) {
+    const std::int32_t portuguese = static_cast<std::int32_t>(kit::Language::PORTUGUESE);
+    for (const auto& [key, wording] : named_texts(texts_of(portuguese))) {
+        for (const std::string& word : support::words_capitalised_after_a_comma_or_colon(wording)) {
+            EXPECT_TRUE(word == "Sim" || word == "Máquina") << key << ": " << word;
         }
     }
 }

@@ -42,4 +42,26 @@ inline std::vector<std::string> lines_of(std::string_view text) {
     return lines;
 }
 
+// The words that follow ", " or ": " and begin with a capital (ASCII, or a
+// Latin capital with an accent or cedilla, two bytes in UTF-8).
+inline std::vector<std::string> words_capitalised_after_a_comma_or_colon(std::string_view text) {
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at + 2 < text.size(); ++at) {
+        if ((text[at] != ',' && text[at] != ':') || text[at + 1] != ' ') {
+            continue;
+        }
+        const std::string_view rest = text.substr(at + 2);
+        const auto lead = static_cast<unsigned char>(rest[0]);
+        const bool ascii_capital = lead >= 'A' && lead <= 'Z';
+        // U+00C0 to U+00DE: À to Þ (but ×), as C3 80 to C3 9E.
+        const bool accented_capital = lead == 0xC3 && rest.size() > 1 &&
+                                      static_cast<unsigned char>(rest[1]) >= 0x80 &&
+                                      static_cast<unsigned char>(rest[1]) <= 0x9E;
+        if (ascii_capital || accented_capital) {
+            words.emplace_back(rest.substr(0, rest.find_first_of(" [,.?:")));
+        }
+    }
+    return words;
+}
+
 } // namespace support
