@@ -1,9 +1,9 @@
 #pragma once
 
 // Plays complete game scripts cut short: after every line and inside lines.
-// Each cut run of the built program must end by itself within a second with
-// exit status 1, and what it printed up to the cut must be what the complete
-// script prints there.
+// Each cut run of the built program must end by itself with exit status 1
+// (a run still going after ten seconds waits on a closed input), and what it
+// printed up to the cut must be what the complete script prints there.
 
 #include "tests/support/files.h"
 
@@ -60,7 +60,9 @@ struct ProcessResult {
 };
 
 constexpr int TIMED_OUT = 124;
-constexpr auto TIME_LIMIT = std::chrono::seconds(1);
+// Far beyond what a run needs, even a sanitizer build on a busy machine: the
+// limit only tells a hang from an end.
+constexpr auto TIME_LIMIT = std::chrono::seconds(10);
 
 // Starts the program (no shell in between) with the bytes as its standard
 // input, collects its standard output, and stops it at the time limit.
@@ -163,7 +165,7 @@ inline void check_every_cut(const std::string& program, RunProgram run,
             const std::string where =
                 script_path.filename().string() + " cut after byte " + std::to_string(cut);
             const auto result = run_binary(program, script.substr(0, cut));
-            ASSERT_EQ(result.status, 1) << where << " (124: it did not end within a second)";
+            ASSERT_EQ(result.status, 1) << where << " (124: it did not end within ten seconds)";
             if (cut >= recording.output_before_byte.size()) {
                 // The complete script ends the program before this byte.
                 ASSERT_EQ(result.output, full) << where;
