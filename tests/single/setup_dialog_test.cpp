@@ -33,6 +33,8 @@ TEST(CustomSetup, AsksUntilTheCountsAreApartAndTheLargestMoveFits) {
         {"0\n1\n2\n0\n3\n5\n", 0, 3, 5, 4, 1, true},
         {"10\n8\n9\n10\n11\n12\n7\n3\n", 10, 7, 3, 6, 1, false},
         {"10\n13\n0\n2\n", 10, 13, 2, 1, 2, true},
+        // An end count of 0 is refused even when it lies far from the start.
+        {"10\n0\n7\n3\n", 10, 7, 3, 2, 1, false},
         {"4\n1\n3\n", 4, 1, 3, 1, 1, false},
         {"3\n1\n6\n1\n", 3, 6, 1, 2, 1, true},
         {"16\n1\n50\n", 16, 1, 50, 1, 1, false},

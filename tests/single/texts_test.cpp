@@ -106,13 +106,24 @@ TEST(Texts, CreditLineIsFramedLikeTheTitle) {
     }
 }
 
-// The texts that frame a number, as given in every language (French, English,
-// Spanish, German, Portuguese, Chinese, Italian), word for word.
+// A text as given in every language (French, English, Spanish, German,
+// Portuguese, Chinese, Italian), word for word.
+struct Given {
+    std::string_view SingleTexts::*key;
+    std::array<std::string_view, 7> wordings;
+};
+
+void expect_word_for_word(const std::vector<Given>& given) {
+    for (const auto& g : given) {
+        for (std::int32_t language = 1; language <= kit::LANGUAGE_COUNT; ++language) {
+            EXPECT_EQ(texts_of(language).*g.key, g.wordings[static_cast<std::size_t>(language - 1)])
+                << "language " << language;
+        }
+    }
+}
+
+// The texts that frame a number.
 TEST(Texts, FramingTextsAreGivenWordForWordInEveryLanguage) {
-    struct Given {
-        std::string_view SingleTexts::*key;
-        std::array<std::string_view, 7> wordings;
-    };
     const std::vector<Given> given = {
         {&SingleTexts::text_count_label,
          {"  allumettes : \n \n", " matches : \n \n", " cerillas : \n \n",
@@ -172,10 +183,100 @@ TEST(Texts, FramingTextsAreGivenWordForWordInEveryLanguage) {
          {" + 1    et     ", " + 1 and ", " + 1 y ", " + 1    und     ", " + 1 e ",
           " + 1    和     ", " + 1 e "}},
     };
-    for (const auto& g : given) {
-        for (std::int32_t language = 1; language <= kit::LANGUAGE_COUNT; ++language) {
-            EXPECT_EQ(texts_of(language).*g.key, g.wordings[static_cast<std::size_t>(language - 1)])
-                << "language " << language;
+    expect_word_for_word(given);
+}
+
+// The texts that name who moved, which way, and who won: one traded for its
+// partner would tell the user the opposite.
+TEST(Texts, SidesWaysAndVerdictsAreGivenWordForWordInEveryLanguage) {
+    const std::vector<Given> given = {
+        {&SingleTexts::text_player_won,
+         {"\n \n \t Le joueur a gagné.", "\n \n \t The player has won.",
+          "\n \n \t El jugador ha ganado.", "\n \n \t Der Spieler hat gewonnen.",
+          "\n \n \t O jogador ganhou.", "\n \n \t 玩家赢了。", "\n \n \t Il giocatore ha vinto."}},
+        {&SingleTexts::text_player_lost,
+         {"\n \n \t Le joueur a perdu.", "\n \n \t The player has lost.",
+          "\n \n \t El jugador ha perdido.", "\n \n \t Der Spieler hat verloren.",
+          "\n \n \t O jogador perdeu.", "\n \n \t 玩家输了。", "\n \n \t Il giocatore ha perso."}},
+        {&SingleTexts::text_machine_won,
+         {"\n \n \t La machine a gagné.", "\n \n \t The machine has won.",
+          "\n \n \t La máquina ha ganado.", "\n \n \t Die Maschine hat gewonnen.",
+          "\n \n \t A máquina ganhou.", "\n \n \t 机器赢了。", "\n \n \t La macchina ha vinto."}},
+        {&SingleTexts::text_machine_lost,
+         {"\n \n \t La machine a perdu.", "\n \n \t The machine has lost.",
+          "\n \n \t La máquina ha perdido.", "\n \n \t Die Maschine hat verloren.",
+          "\n \n \t A máquina perdeu.", "\n \n \t 机器输了。", "\n \n \t La macchina ha perso."}},
+        {&SingleTexts::text_player_will,
+         {" Le joueur va ", " The player will ", " El jugador va a ", " Der Spieler ",
+          " O jogador vai ", " 玩家将", " Il giocatore "}},
+        {&SingleTexts::text_machine_will,
+         {" La machine va ", " The machine will ", " La máquina va a ", " Die Maschine ",
+          " A máquina vai ", " 机器将", " La macchina "}},
+        {&SingleTexts::text_remove_verb,
+         {"enlever ", "remove ", "quitar ", "entfernt ", "retirar ", "移除 ", "rimuoverà "}},
+        {&SingleTexts::text_add_verb,
+         {"ajouter ", "add ", "añadir ", "ergänzt ", "adicionar ", "增加 ", "aggiungerà "}},
+        {&SingleTexts::text_player_will_win,
+         {"gagnera.", "will win.", "ganará.", "gewinnt.", "ganhará.", "将获胜。", "vincerà."}},
+        {&SingleTexts::text_player_will_lose,
+         {"perdra.", "will lose.", "perderá.", "verliert.", "perderá.", "将失败。", "perderà."}},
+    };
+    expect_word_for_word(given);
+}
+
+// Longer texts that come in pairs (start and end, adding and removing, the
+// same set-up or a new one): each side of a pair holds, in every language, a
+// word that the other side lacks, so the two cannot trade places unnoticed. An
+// empty word leaves that language out.
+TEST(Texts, EachSideOfAPairHoldsAWordTheOtherLacks) {
+    using Key = std::string_view SingleTexts::*;
+    struct Pair {
+        std::vector<Key> first;
+        std::vector<Key> second;
+        std::array<std::string_view, 7> first_words;
+        std::array<std::string_view, 7> second_words;
+    };
+    const std::vector<Pair> pairs = {
+        {{&SingleTexts::text_ask_start_count},
+         {&SingleTexts::text_ask_end_count},
+         {"début", "start", "inicio", "Beginn", "início", "开始", "inizio"},
+         {"fin", "end", "final", "Ende", "fim", "结束", "fine"}},
+        {{&SingleTexts::text_ask_max_add, &SingleTexts::text_ask_add_count},
+         {&SingleTexts::text_ask_max_remove, &SingleTexts::text_ask_remove_count},
+         {"ajouter", "add", "añadir", "hinzu", "adiciona", "增加", "aggiungere"},
+         {"enlever", "remove", "quitar", "entfern", "retira", "移除", "rimuovere"}},
+        {{&SingleTexts::text_ask_replay_game},
+         {&SingleTexts::text_ask_play_again},
+         {"cette partie", "replay", "esta partida", "erneut", "esta partida", "这一局",
+          "questa partita"},
+         {"ce jeu", "again", "este juego", "neues", "este jogo", "开始游戏", "questo gioco"}},
+        // The Italian labels are left out.
+        {{&SingleTexts::text_in_progress_label},
+         {&SingleTexts::text_at_end_label},
+         {"cours", "progress", "curso", "Aktuell", "curso", "当前", ""},
+         {"fin", "end", "final", "Ende", "final", "终点", ""}},
+    };
+    const auto holds = [](std::string_view text, std::string_view word) {
+        return text.find(word) != std::string_view::npos;
+    };
+    for (std::int32_t language = 1; language <= kit::LANGUAGE_COUNT; ++language) {
+        const SingleTexts& texts = texts_of(language);
+        const auto index = static_cast<std::size_t>(language - 1);
+        for (const auto& pair : pairs) {
+            const std::string_view first_word = pair.first_words[index];
+            const std::string_view second_word = pair.second_words[index];
+            if (first_word.empty()) {
+                continue;
+            }
+            const auto expect_side = [&](const std::vector<Key>& keys, std::string_view own,
+                                         std::string_view other) {
+                for (const Key key : keys) {
+                    EXPECT_TRUE(holds(texts.*key, own) && !holds(texts.*key, other))
+                        << "language " << language << ": '" << texts.*key << "'";
+                }
+            };
+            expect_side(pair.first, first_word, second_word);
+            expect_side(pair.second, second_word, first_word);
         }
     }
 }
