@@ -268,6 +268,58 @@ TEST(Texts, PortugueseLowerCaseAfterACommaOrColon) {
     }
 }
 
+// Texts of one layout could trade places unseen: each is told by the names
+// it holds in its language (the machine's, the player's, a pile's, the classic
+// piles').
+TEST(Texts, EachTextNamesWhatItSpeaksOf) {
+    struct Names {
+        kit::Language language;
+        std::string_view machine;
+        std::string_view player;
+        std::string_view pile;
+    };
+    const std::vector<Names> names = {
+        {kit::Language::FRENCH, "machine", "joueur", "tas"},
+        {kit::Language::ENGLISH, "machine", "player", "pile"},
+        {kit::Language::SPANISH, "máquina", "jugador", "montón"},
+        {kit::Language::GERMAN, "Maschine", "Spieler", "Haufen"},
+        {kit::Language::PORTUGUESE, "máquina", "jogador", "monte"},
+        {kit::Language::CHINESE, "机器", "玩家", "堆"},
+        {kit::Language::ITALIAN, "macchina", "giocatore", "mucchio"},
+    };
+    const TextKey of_the_machine[] = {
+        &MultiTexts::text_machine_removes,
+        &MultiTexts::text_machine_will_play,
+        &MultiTexts::text_forecast_win_rule_big_pile_odd,
+        &MultiTexts::text_forecast_lose_rule_singles_odd,
+    };
+    const TextKey of_the_player[] = {
+        &MultiTexts::text_player_removes,
+        &MultiTexts::text_forecast_win_rule_singles_even,
+        &MultiTexts::text_player_won,
+        &MultiTexts::text_player_lost,
+    };
+    const auto holds = [](std::string_view text, std::string_view name) {
+        return text.find(name) != std::string_view::npos;
+    };
+    for (const auto& n : names) {
+        const MultiTexts& texts = texts_in_language(n.language);
+        const std::string where = "language " + std::to_string(number_of(n.language));
+        for (TextKey key : of_the_machine) {
+            EXPECT_TRUE(holds(texts.*key, n.machine)) << where << ": " << texts.*key;
+            EXPECT_FALSE(holds(texts.*key, n.player)) << where << ": " << texts.*key;
+        }
+        for (TextKey key : of_the_player) {
+            EXPECT_TRUE(holds(texts.*key, n.player)) << where << ": " << texts.*key;
+            EXPECT_FALSE(holds(texts.*key, n.machine)) << where << ": " << texts.*key;
+        }
+        EXPECT_TRUE(holds(texts.text_ask_pile_by_size, n.pile)) << where;
+        EXPECT_FALSE(holds(texts.text_ask_remove_count, n.pile)) << where;
+        EXPECT_TRUE(holds(texts.text_intro_classic, "7 - 5 - 3 - 1")) << where;
+        EXPECT_FALSE(holds(texts.text_intro_games, "7 - 5 - 3 - 1")) << where;
+    }
+}
+
 struct FixedWording {
     kit::Language language;
     TextKey key;

@@ -39,6 +39,16 @@ TEST(Transcripts, WholeRunsMatchTheirTranscripts) {
         // sets up the classic game in the all-games display, played to the
         // player's last match.
         {"fifty_piles_then_classic", 12345},
+        // Spanish, binary help, custom piles of 2 and 3, the last match wins,
+        // the machine first: its nim-sum move, the player empties a pile of 2
+        // and the endgame rules take the other with their forecast. In the
+        // replay the player first, the machine's random move, and the player
+        // stops at the pile question and declines both questions.
+        {"spanish_endgame_forecasts", 1},
+        // Chinese, the set-up alone (the all-games display, the classic piles,
+        // a refused 0 to the rule question, then the last match loses); the
+        // input ends at the question who plays first.
+        {"chinese_setup", 1},
     };
     const std::filesystem::path dir = GOLDEN_DIR;
     for (const auto& c : cases) {
