@@ -1,8 +1,11 @@
 #include "kit/answer_reader.h"
 #include "kit/platform.h"
+#include "tests/support/failing_stream.h"
+#include "tests/support/typed_input.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -219,6 +222,52 @@ TEST(AnswerReader, PauseOnTheLastCharacterThenEndOfInput) {
     Session s("x");
     s.reader.pause("P");
     EXPECT_THROW(s.reader.read_answer(InputKind::YES_NO, PROMPT), InputClosed);
+}
+
+// Reads as a terminal gives them, an empty one for a Ctrl-D on an empty
+// line: a Ctrl-D at a pause ends that pause only; the next pause waits again,
+// and the question after it prints its prompt at once and takes the next
+// line. A line begun at a pause goes on after a Ctrl-D at a later pause, so
+// the question discards it up to its line feed first.
+TEST(AnswerReader, CtrlDAtAPauseEndsThatPauseOnly) {
+    struct Case {
+        std::vector<std::string> reads;
+        int pauses;
+        std::string output;
+    };
+    const std::vector<Case> cases = {
+        {{"", "1\n"}, 1, "PQ? "},
+        {{"", "", "1\n"}, 2, "PPQ? "},
+        {{"x", "", "rest of the line\n", "1\n"}, 2, "PPQ? "},
+    };
+    for (const auto& c : cases) {
+        support::TypedInput typed(c.reads);
+        std::istream in(&typed);
+        std::ostringstream out;
+        kit::AnswerReader reader(in, out);
+        for (int i = 0; i < c.pauses; ++i) {
+            reader.pause("P");
+        }
+        EXPECT_EQ(reader.read_answer(InputKind::YES_NO, PROMPT), 1) << c.output;
+        EXPECT_EQ(out.str(), c.output);
+    }
+}
+
+// The player is never left to type blind: a failed output is reported at the
+// pause or the question that would wait, before anything is read.
+TEST(AnswerReader, FailedOutputIsReportedBeforeWaiting) {
+    const std::vector<std::function<void(kit::AnswerReader&)>> waits = {
+        [](kit::AnswerReader& reader) { reader.pause("P"); },
+        [](kit::AnswerReader& reader) { reader.read_answer(InputKind::YES_NO, PROMPT); },
+    };
+    for (const auto& wait : waits) {
+        std::istringstream in("1\n");
+        support::FailingBuffer failing(0);
+        std::ostream out(&failing);
+        kit::AnswerReader reader(in, out);
+        EXPECT_THROW(wait(reader), kit::OutputFailed);
+        EXPECT_EQ(in.tellg(), 0);
+    }
 }
 
 TEST(CharacterClassifier, DigitsAndSigns) {

@@ -17,10 +17,9 @@ struct ProgramRun {
 };
 
 // A run whose game prints the language's number, answers one question and
-// then waits for another.
-ProgramRun run(const std::string& input) {
+// then waits for another, on the given output.
+ProgramRun run_writing_to(std::ostream& out, const std::string& input) {
     std::istringstream in(input);
-    std::ostringstream out;
     std::ostringstream err;
     int games = 0;
     const int status = kit::run_program(in, out, err, "nim",
@@ -30,7 +29,14 @@ ProgramRun run(const std::string& input) {
                                             reader.ask_menu(kit::InputKind::YES_NO, "Q? ");
                                             reader.ask_menu(kit::InputKind::YES_NO, "Q? ");
                                         });
-    return {status, out.str(), err.str(), games};
+    return {status, "", err.str(), games};
+}
+
+ProgramRun run(const std::string& input) {
+    std::ostringstream out;
+    ProgramRun r = run_writing_to(out, input);
+    r.output = out.str();
+    return r;
 }
 
 TEST(RunProgram, AsksTheLanguageThenPlaysInIt) {
@@ -52,17 +58,27 @@ TEST(RunProgram, EndOfInputEndsTheRunWithALineFeed) {
     EXPECT_EQ(in_game.output, std::string(kit::LANGUAGE_MENU) + "language 6Q? Q? \n");
 }
 
+// The output fails at once, inside the language menu, or only at the very
+// last write: the line feed that ends a run whose input ended at a question.
 TEST(RunProgram, FailedOutputEndsTheRunWithStatus2AndOneLine) {
-    std::istringstream in("2\n1\n1\n");
-    support::FailingBuffer failing(10);
-    std::ostream out(&failing);
-    std::ostringstream err;
-    bool played = false;
-    const int status = kit::run_program(in, out, err, "nim",
-                                        [&](kit::AnswerReader&, kit::Language) { played = true; });
-    EXPECT_EQ(status, kit::EXIT_OUTPUT_FAILED);
-    EXPECT_FALSE(played);
-    EXPECT_EQ(err.str(), "nim: cannot write to standard output: No space left on device\n");
+    const std::string input = "2\n1\n";
+    const std::string complete = run(input).output;
+    ASSERT_TRUE(complete.ends_with("Q? \n"));
+    struct Case {
+        std::size_t capacity;
+        int games_played;
+    };
+    const Case cases[] = {{0, 0}, {10, 0}, {complete.size() - 1, 1}};
+    for (const auto& c : cases) {
+        support::FailingBuffer failing(c.capacity);
+        std::ostream out(&failing);
+        const ProgramRun r = run_writing_to(out, input);
+        EXPECT_EQ(r.status, kit::EXIT_OUTPUT_FAILED) << c.capacity;
+        EXPECT_EQ(r.games_played, c.games_played) << c.capacity;
+        EXPECT_EQ(r.errors, "nim: cannot write to standard output: No space left on device\n")
+            << c.capacity;
+        EXPECT_EQ(failing.written(), complete.substr(0, c.capacity)) << c.capacity;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -83,6 +84,24 @@ TEST(ClockSeed, KeepsTheLow32BitsOfTheNanosecondCount) {
     for (const auto& c : cases) {
         EXPECT_EQ(seed_from_clock(c.nanoseconds), c.seed) << c.nanoseconds;
     }
+}
+
+std::int64_t nanoseconds_now() {
+    const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(since_epoch).count();
+}
+
+// The seed lies between the low 32 bits of two nanosecond readings taken
+// around it; counted from the first reading modulo 2^32, so that a wrap of
+// the low bits in between still brackets it. A clock read in microseconds or
+// milliseconds gives a seed nowhere near.
+TEST(ClockSeed, ReadsTheSystemClockInNanoseconds) {
+    const std::int64_t before = nanoseconds_now();
+    const std::uint32_t seed = kit::clock_seed();
+    const std::int64_t after = nanoseconds_now();
+    const auto since_before = static_cast<std::uint32_t>(seed - seed_from_clock(before));
+    EXPECT_LE(since_before, static_cast<std::uint64_t>(after - before))
+        << "seed " << seed << " between readings " << before << " and " << after;
 }
 
 // The first random choice of a run, over many clock readings: every value of

@@ -21,6 +21,9 @@ namespace terminal {
 
 constexpr char CTRL_D = '\x04';
 constexpr auto PATIENCE = std::chrono::seconds(10);
+// How long a program that waits for the player stays silent before the test
+// takes it as waiting; a program that went on would have written by then.
+constexpr auto QUIET = std::chrono::milliseconds(150);
 
 class Session {
   public:
@@ -63,6 +66,18 @@ class Session {
         }
         seen_ = output_.find(text, seen_) + text.size();
         return true;
+    }
+
+    // Like wait_for, and then the program writes nothing after the text for
+    // a while: it waits there for the player.
+    bool waits_after(std::string_view text) {
+        if (!wait_for(text)) {
+            return false;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + QUIET;
+        while (read_some(deadline)) {
+        }
+        return output_.size() == seen_;
     }
 
     void type(std::string_view keys) {

@@ -1,10 +1,14 @@
 #include "tests/terminal/terminal_session.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
+// Where keys are typed, the program must be waiting at the text: a pause or
+// a question that returned on an end of input left behind would go on
+// without them.
 struct Step {
     std::string_view wait_for;
     std::string keys;
@@ -19,9 +23,11 @@ struct Script {
 constexpr std::string_view PAUSE = "Press [ENTER] to continue...";
 const std::string CTRL_D(1, terminal::CTRL_D);
 
-// English, classic, the machine first. Ctrl-D at the machine's first pause
-// ends that pause only: its move, the next pause and the player's question
-// wait for the player. At last a Ctrl-D on the empty line of a question ends
+// English, classic, the player first. Ctrl-D is typed at every pause of a
+// round: after the player's report, before the machine's move and after its
+// report. Each ends that pause only: the next pause waits again, and the
+// question after the last one waits and takes the first line typed as its
+// answer (the stop). At last a Ctrl-D on the empty line of a question ends
 // the run in order.
 const std::vector<Script> SCRIPTS = {
     {ONEPILE_PATH,
@@ -29,11 +35,14 @@ const std::vector<Script> SCRIPTS = {
       {"Help for playing [2]? : ", "1\n"},
       {"Custom configuration [2]? ", "1\n"},
       {"Will lose [2]? ", "1\n"},
-      {"Machine [2]? ", "2\n"},
+      {"Machine [2]? ", "1\n"},
+      {"[0 to stop the game]? : ", "1\n"},
+      {" The player will remove 1 match", ""},
+      {PAUSE, CTRL_D},
       {"The machine will play.", ""},
       {PAUSE, CTRL_D},
       {"The machine will remove ", ""},
-      {PAUSE, "\n"},
+      {PAUSE, CTRL_D},
       {"[0 to stop the game]? : ", "0\n"},
       {"THE GAME HAS BEEN INTERRUPTED! ", ""},
       {"replay this game: Yes [1] / No [0]? ", "0\n"},
@@ -44,11 +53,15 @@ const std::vector<Script> SCRIPTS = {
       {"Binary help [2]? : ", "1\n"},
       {"Custom configuration [2]? ", "1\n"},
       {"Loses [2]? ", "1\n"},
-      {"The Machine [2]? ", "2\n"},
+      {"The Machine [2]? ", "1\n"},
+      {"[0 to stop the game]? : ", "1\n"},
+      {"In a pile containing how many [0 to stop the game]? : ", "7\n"},
+      {"The player will remove 1 matchstick, from a pile of 7", ""},
+      {PAUSE, CTRL_D},
       {"The machine will play.", ""},
       {PAUSE, CTRL_D},
       {"The machine will remove ", ""},
-      {PAUSE, "\n"},
+      {PAUSE, CTRL_D},
       {"[0 to stop the game]? : ", "0\n"},
       {"THE GAME WAS INTERRUPTED!", ""},
       {"No[0]? ", "0\n"},
@@ -56,18 +69,38 @@ const std::vector<Script> SCRIPTS = {
      "No[0]? \n"},
 };
 
-TEST(OnATerminal, CtrlDAtAPauseEndsThatPauseOnly) {
-    for (const auto& script : SCRIPTS) {
-        terminal::Session session(script.program);
-        for (const auto& step : script.steps) {
+std::string program_name(const Script& script) {
+    return std::filesystem::path(script.program).stem().string();
+}
+
+void PrintTo(const Script& script, std::ostream* out) {
+    *out << program_name(script);
+}
+
+class OnATerminal : public testing::TestWithParam<Script> {};
+
+TEST_P(OnATerminal, CtrlDAtAPauseEndsThatPauseOnly) {
+    const Script& script = GetParam();
+    terminal::Session session(script.program);
+    for (const auto& step : script.steps) {
+        if (step.keys.empty()) {
             ASSERT_TRUE(session.wait_for(step.wait_for))
                 << script.program << " never printed '" << step.wait_for << "':\n"
                 << session.output();
-            session.type(step.keys);
+        } else {
+            ASSERT_TRUE(session.waits_after(step.wait_for))
+                << script.program << " did not wait after '" << step.wait_for << "':\n"
+                << session.output();
         }
-        EXPECT_EQ(session.exit_status(), 1) << script.program;
-        EXPECT_TRUE(session.output().ends_with(script.last_question)) << session.output();
+        session.type(step.keys);
     }
+    EXPECT_EQ(session.exit_status(), 1) << script.program;
+    EXPECT_TRUE(session.output().ends_with(script.last_question)) << session.output();
 }
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, OnATerminal, testing::ValuesIn(SCRIPTS),
+                         [](const testing::TestParamInfo<Script>& info) {
+                             return program_name(info.param);
+                         });
 
 } // namespace
