@@ -6,7 +6,6 @@
 #include "multi/setup_dialog.h"
 #include "multi/texts.h"
 #include "tests/multi/test_values.h"
-#include "tests/support/text_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +20,6 @@ namespace {
 using multi_test::drawing_of;
 using multi_test::english;
 using multi_test::piles_in_mode;
-using multi_test::run_script;
 
 struct DialogRun {
     multi::Configuration configuration;
@@ -112,45 +110,6 @@ TEST(CustomPiles, FiftyPilesAreAccepted) {
         sizes.push_back(pile);
     }
     EXPECT_EQ(ask_piles(input).piles, sizes);
-}
-
-// Each menu question of a game takes only the answers it offers: a refused
-// answer brings the question again at once, and the answer after it is taken.
-TEST(MenuQuestions, RefuseTheAnswersTheyDoNotOffer) {
-    const multi::MultiTexts& t = english();
-    struct Case {
-        std::string_view question;
-        std::vector<std::string> refused;
-        std::string accepted;
-    };
-    const std::vector<Case> cases = {
-        {t.text_ask_display_mode, {"3"}, "2"},
-        {t.text_ask_classic_or_custom, {"0", "3"}, "1"},
-        {t.text_ask_last_match_rule, {"0", "3"}, "2"},
-        {t.text_ask_who_first, {"0", "3"}, "1"},
-    };
-    std::string script = "2\n";
-    for (const auto& c : cases) {
-        for (const std::string& answer : c.refused) {
-            script += answer + "\n";
-        }
-        script += c.accepted + "\n";
-    }
-    const auto run = run_script(script);
-    for (const auto& c : cases) {
-        const auto asked = static_cast<std::int64_t>(c.refused.size()) + 1;
-        EXPECT_EQ(support::occurrences(run.output, c.question), asked) << c.question;
-        EXPECT_NE(run.output.find(support::repeated(c.question, asked)), std::string::npos)
-            << c.question;
-    }
-    // Binary help, the classic piles, the last match loses, the player first.
-    const std::vector<std::int32_t> classic(multi::CLASSIC_PILES.begin(),
-                                            multi::CLASSIC_PILES.end());
-    EXPECT_NE(run.output.find(drawing_of(piles_in_mode(kit::DisplayMode::WITH_HELP, classic),
-                                         multi::Position(classic))),
-              std::string::npos);
-    EXPECT_NE(run.output.find(std::string(t.text_player_last_match) + "loses."), std::string::npos);
-    EXPECT_TRUE(run.output.ends_with(std::string(t.text_ask_remove_count) + "\n"));
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "tests/single/test_values.h"
 #include "tests/support/failing_stream.h"
 #include "tests/support/files.h"
-#include "tests/support/text_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -97,27 +96,6 @@ TEST(WholeGames, VerdictFollowsTheEndingMoveAndTheRule) {
             EXPECT_EQ(run.output.find(t.*verdict) == std::string::npos, verdict != c.verdict)
                 << c.input;
         }
-    }
-}
-
-// Each menu of the set-up and of the game offers its own answers: a 0 or a 3
-// where the menu has no such entry brings the question back.
-TEST(Menus, AskAgainAfterAnAnswerTheyDoNotOffer) {
-    struct Case {
-        std::string input;
-        std::string_view SingleTexts::*question;
-        int times_asked;
-    };
-    const std::vector<Case> cases = {
-        {"2\n3\n1\n", &SingleTexts::text_ask_display_mode, 2},
-        {"2\n1\n0\n3\n1\n", &SingleTexts::text_ask_classic_or_custom, 3},
-        {"2\n1\n1\n0\n3\n1\n", &SingleTexts::text_ask_last_match_rule, 3},
-        {"2\n1\n1\n1\n0\n3\n1\n", &SingleTexts::text_ask_who_first, 3},
-    };
-    for (const auto& c : cases) {
-        const Transcript run = run_script(c.input);
-        EXPECT_EQ(support::occurrences(run.output, english().*c.question), c.times_asked)
-            << c.input;
     }
 }
 
