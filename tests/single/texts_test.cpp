@@ -226,8 +226,7 @@ TEST(Texts, SidesWaysAndVerdictsAreGivenWordForWordInEveryLanguage) {
 
 // Longer texts that come in pairs (start and end, adding and removing, the
 // same set-up or a new one): each side of a pair holds, in every language, a
-// word that the other side lacks, so the two cannot trade places unnoticed. An
-// empty word leaves that language out.
+// word that the other side lacks, so the two cannot trade places unnoticed.
 TEST(Texts, EachSideOfAPairHoldsAWordTheOtherLacks) {
     using Key = std::string_view SingleTexts::*;
     struct Pair {
@@ -250,11 +249,10 @@ TEST(Texts, EachSideOfAPairHoldsAWordTheOtherLacks) {
          {"cette partie", "replay", "esta partida", "erneut", "esta partida", "这一局",
           "questa partita"},
          {"ce jeu", "again", "este juego", "neues", "este jogo", "开始游戏", "questo gioco"}},
-        // The Italian labels are left out.
         {{&SingleTexts::text_in_progress_label},
          {&SingleTexts::text_at_end_label},
-         {"cours", "progress", "curso", "Aktuell", "curso", "当前", ""},
-         {"fin", "end", "final", "Ende", "final", "终点", ""}},
+         {"cours", "progress", "curso", "Aktuell", "curso", "当前", "Adesso"},
+         {"fin", "end", "final", "Ende", "final", "终点", "Finale"}},
     };
     const auto holds = [](std::string_view text, std::string_view word) {
         return text.find(word) != std::string_view::npos;
@@ -265,9 +263,6 @@ TEST(Texts, EachSideOfAPairHoldsAWordTheOtherLacks) {
         for (const auto& pair : pairs) {
             const std::string_view first_word = pair.first_words[index];
             const std::string_view second_word = pair.second_words[index];
-            if (first_word.empty()) {
-                continue;
-            }
             const auto expect_side = [&](const std::vector<Key>& keys, std::string_view own,
                                          std::string_view other) {
                 for (const Key key : keys) {
@@ -322,7 +317,8 @@ TEST(Texts, HelpLabelsOfTheAddingGameShareAWidth) {
 }
 
 // Portuguese running text keeps a small letter after a comma or a colon, but
-// for the given "Sim [1]" and the opponent's name.
+// for the answer "Sim [1]", written like the many-pile game's given "Sim[1]",
+// and the opponent's name.
 TEST(Texts, PortugueseLowerCaseAfterACommaOrColon) {
     const std::int32_t portuguese = static_cast<std::int32_t>(kit::Language::PORTUGUESE);
     for (const auto& [key, wording] : named_texts(texts_of(portuguese))) {
