@@ -253,6 +253,31 @@ TEST(AnswerReader, CtrlDAtAPauseEndsThatPauseOnly) {
     }
 }
 
+// A rest of many pieces typed at a pause goes whole, through its line feed:
+// a part of it left over would be judged (and "1" taken) before the next line.
+TEST(AnswerReader, LongRestOfLineAfterPauseIsDiscardedWhole) {
+    support::TypedInput typed({"ax" + std::string(500, '2') + "1\n", "0\n"});
+    std::istream in(&typed);
+    std::ostringstream out;
+    kit::AnswerReader reader(in, out);
+    reader.pause("P");
+    EXPECT_EQ(reader.read_answer(InputKind::YES_NO, PROMPT), 0);
+    EXPECT_EQ(out.str(), "PQ? ");
+}
+
+// "1" typed, then Ctrl-D twice on a terminal: the answer is taken without a
+// line feed, and the next question prints its prompt and reads the next line
+// typed, as a line of its own.
+TEST(AnswerReader, AnswerEndedByCtrlDLeavesNoLineBegun) {
+    support::TypedInput typed({"1", "", "0\n", "1\n"});
+    std::istream in(&typed);
+    std::ostringstream out;
+    kit::AnswerReader reader(in, out);
+    EXPECT_EQ(reader.read_answer(InputKind::YES_NO, PROMPT), 1);
+    EXPECT_EQ(reader.read_answer(InputKind::YES_NO, PROMPT), 0);
+    EXPECT_EQ(out.str(), "Q? Q? ");
+}
+
 // The player is never left to type blind: a failed output is reported at the
 // pause or the question that would wait, before anything is read.
 TEST(AnswerReader, FailedOutputIsReportedBeforeWaiting) {

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -228,6 +229,31 @@ TEST(Texts, FilmGoesByItsTitleInEachLanguage) {
     for (const auto& [language, title] : titles) {
         EXPECT_NE(texts_in_language(language).text_intro_film.find(title), std::string_view::npos)
             << "language " << number_of(language);
+    }
+}
+
+// Each menu question offers the answers it takes, in the order of the English
+// wording: the display modes 0, 1, 2; the two set-ups, rules and first
+// movers 1, 2; yes 1 before no 0.
+TEST(Texts, MenuQuestionsOfferTheirChoicesInTheEnglishOrder) {
+    const std::vector<std::pair<TextKey, std::string>> menus = {
+        {&MultiTexts::text_ask_display_mode, "012"},
+        {&MultiTexts::text_ask_classic_or_custom, "12"},
+        {&MultiTexts::text_ask_last_match_rule, "12"},
+        {&MultiTexts::text_ask_who_first, "12"},
+        {&MultiTexts::text_ask_replay_game_on_amount_stop, "10"},
+        {&MultiTexts::text_ask_play_again_on_amount_stop, "10"},
+        {&MultiTexts::text_ask_replay_game_on_size_stop, "10"},
+        {&MultiTexts::text_ask_play_again_on_size_stop, "10"},
+        {&MultiTexts::text_ask_replay_game, "10"},
+        {&MultiTexts::text_ask_play_again, "10"},
+    };
+    for (const kit::Language language : ALL_LANGUAGES) {
+        for (const auto& [key, choices] : menus) {
+            EXPECT_EQ(support::offered_choices(texts_in_language(language).*key), choices)
+                << "language " << number_of(language) << ": '" << texts_in_language(language).*key
+                << "'";
+        }
     }
 }
 

@@ -49,6 +49,10 @@ TEST(Transcripts, WholeRunsMatchTheirTranscripts) {
         // a refused 0 to the rule question, then the last match loses); the
         // input ends at the question who plays first.
         {"chinese_setup", 1},
+        // Portuguese, binary help, custom piles of 2, 3 and 5, the last match
+        // wins, the player first: a match from the pile of 2, the machine's
+        // one winning move, and a stop at the amount question.
+        {"portuguese_setup", 1},
     };
     const std::filesystem::path dir = GOLDEN_DIR;
     for (const auto& c : cases) {

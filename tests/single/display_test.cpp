@@ -182,6 +182,26 @@ TEST(BarRow, GroupsFromTheStart) {
     }
 }
 
+// Groups too large to cut from one prepared unit are drawn bar run by bar
+// run: the same groups, gaps and closing bars as small groups get.
+TEST(HelpForm, LargeGroupsAreDrawnWhole) {
+    EXPECT_EQ(drawn({HELP, WINS, 5000, 1, 1499, 4000}),
+              " \n \n    4000 matches : \n \n       1500 = 1499 + 1 and 4000 = ( 1 - 1 )   + 2 X "
+              "1500 + 1000 \n \n                " +
+                  GAP + repeated(bars(1500) + GAP, 2) + bars(1000) + GAP);
+    EXPECT_EQ(drawn({HELP, LOSES, 5000, 3, 1499, 4000}),
+              " \n \n    4000 matches : \n \n       1500 = 1499 + 1 and 4000 = 3 + 2 X 1500 + 997"
+              " \n \n                " +
+                  bars(3) + GAP + repeated(bars(1500) + GAP, 2) + bars(997));
+    EXPECT_EQ(drawn({HELP, WINS, 0, 4000, 1499, 100}),
+              " \n \n    100 matches : \n \n     1500 = 1499 + 1 and 4000 - 100   =  900  +  2 X "
+              "1500 \n \n At the end : " +
+                  bars(1000) + GAP + repeated(bars(1499) + CLOSE, 2) +
+                  " \n \n In progress : " + bars(100));
+    EXPECT_EQ(drawn_row(4000, 2, 3500, 1499),
+              bars(2) + GAP + bars(498) + GAP + repeated(bars(1499) + CLOSE, 2) + bars(500));
+}
+
 // Huge counts go out in large blocks: the number of writes stays a small
 // fraction of the bytes, and the bytes are exactly those of the drawing.
 TEST(LargeCounts, GoOutInBlocks) {

@@ -46,6 +46,16 @@ TEST(WholeGames, MatchTheirTranscripts) {
         // Adding game in mode 0 (cleared screen), final move loses, the player
         // passes the end; replay yes, then a stop.
         "adding_rule2_cleared",
+        // The set-up screens of the other languages, each then a move of each
+        // side and a stop. French, help display, removing to 2 (its pile of
+        // last matches), the final move wins, the player first; Spanish, the
+        // whole game, removing to 2, the final move loses, the machine first;
+        // Portuguese, mode 0, adding to 15, the final move loses; Italian,
+        // help display, adding to 12, the final move wins.
+        "french_setup",
+        "spanish_setup",
+        "portuguese_setup",
+        "italian_setup",
     };
     const std::filesystem::path dir = SINGLE_GOLDEN_DIR;
     for (const auto& name : names) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -272,6 +273,26 @@ TEST(Texts, EachSideOfAPairHoldsAWordTheOtherLacks) {
             };
             expect_side(pair.first, first_word, second_word);
             expect_side(pair.second, second_word, first_word);
+        }
+    }
+}
+
+// Each menu question offers the answers it takes, in the order of the English
+// wording: the display modes 0, 1, 2; the two set-ups, rules and first
+// movers 1, 2; yes 1 before no 0.
+TEST(Texts, MenuQuestionsOfferTheirChoicesInTheEnglishOrder) {
+    const std::vector<std::pair<std::string_view SingleTexts::*, std::string>> menus = {
+        {&SingleTexts::text_ask_display_mode, "012"},
+        {&SingleTexts::text_ask_classic_or_custom, "12"},
+        {&SingleTexts::text_ask_last_match_rule, "12"},
+        {&SingleTexts::text_ask_who_first, "12"},
+        {&SingleTexts::text_ask_replay_game, "10"},
+        {&SingleTexts::text_ask_play_again, "10"},
+    };
+    for (std::int32_t language = 1; language <= kit::LANGUAGE_COUNT; ++language) {
+        for (const auto& [key, choices] : menus) {
+            EXPECT_EQ(support::offered_choices(texts_of(language).*key), choices)
+                << "language " << language << ": '" << texts_of(language).*key << "'";
         }
     }
 }

@@ -33,6 +33,10 @@ TEST(TurnHeader, NamesTheLargestMoveAndTheEndingMoveOfTheConfiguration) {
         {game(20, 5, 3, LOSES), Side::MACHINE,
          " \n \n \t A player can remove 3 matches at most.\n \n \t The one who starts the pile "
          "of 5 last matches will lose."},
+        // An end count of 2 has its pile of last matches too.
+        {game(20, 2, 3, WINS), Side::PLAYER,
+         " \n \n \t A player can remove 3 matches at most.\n \n \t The one who starts the pile "
+         "of 2 last matches will win."},
         {game(2, 15, 4, WINS), Side::MACHINE,
          " \n \n \t A player can add 4 matches at most.\n \n \t The one who reaches the 15th "
          "match will win."},

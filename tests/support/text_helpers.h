@@ -42,6 +42,18 @@ inline std::vector<std::string> lines_of(std::string_view text) {
     return lines;
 }
 
+// The choices a menu question offers: each digit that stands alone between
+// brackets ("[1]"), in the order of the text.
+inline std::string offered_choices(std::string_view text) {
+    std::string choices;
+    for (std::size_t at = 0; at + 2 < text.size(); ++at) {
+        if (text[at] == '[' && text[at + 1] >= '0' && text[at + 1] <= '9' && text[at + 2] == ']') {
+            choices += text[at + 1];
+        }
+    }
+    return choices;
+}
+
 // The words that follow ", " or ": " and begin with a capital (ASCII, or a
 // Latin capital with an accent or cedilla, two bytes in UTF-8).
 inline std::vector<std::string> words_capitalised_after_a_comma_or_colon(std::string_view text) {
