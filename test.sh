@@ -29,3 +29,5 @@ run_config release -DCMAKE_BUILD_TYPE=Release
 run_config sanitize -DCMAKE_BUILD_TYPE=Debug -DNIM_SANITIZE=ON -DNIM_BENCHMARKS=OFF
 
 scripts/fuzz.sh "$fuzz_seconds"
+
+echo "== every check passed: both builds' tests, and ${fuzz_seconds} s of fuzzing for each target"
