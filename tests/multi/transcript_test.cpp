@@ -53,6 +53,12 @@ TEST(Transcripts, WholeRunsMatchTheirTranscripts) {
         // wins, the player first: a match from the pile of 2, the machine's
         // one winning move, and a stop at the amount question.
         {"portuguese_setup", 1},
+        // German, all games, custom piles of 3 and 4, the last match loses,
+        // the player first, who stops at once.
+        {"german_setup", 1},
+        // Chinese, current game only, one custom pile of 5, the last match
+        // wins, the machine first: it forecasts its win and takes the pile.
+        {"chinese_custom_setup", 1},
     };
     const std::filesystem::path dir = GOLDEN_DIR;
     for (const auto& c : cases) {

@@ -51,11 +51,13 @@ TEST(WholeGames, MatchTheirTranscripts) {
         // last matches), the final move wins, the player first; Spanish, the
         // whole game, removing to 2, the final move loses, the machine first;
         // Portuguese, mode 0, adding to 15, the final move loses; Italian,
-        // help display, adding to 12, the final move wins.
+        // help display, adding to 12, the final move wins; Chinese, the whole
+        // game, removing to 2, the final move wins, the player first.
         "french_setup",
         "spanish_setup",
         "portuguese_setup",
         "italian_setup",
+        "chinese_custom_setup",
     };
     const std::filesystem::path dir = SINGLE_GOLDEN_DIR;
     for (const auto& name : names) {
