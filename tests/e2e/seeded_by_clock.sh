@@ -24,18 +24,20 @@ first="$(mktemp)"
 other="$(mktemp)"
 trap 'rm -f "$first" "$other"' EXIT
 
-for run in $(seq 1 "$runs"); do
-    target="$other"
-    if [ "$run" -eq 1 ]; then
-        target="$first"
-    fi
-    printf '%b' "$game" | timeout 10 "$program" >"$target"
-    status=$?
+# Plays the game once into the file; any exit status but 1 fails the check.
+play_into() {
+    printf '%b' "$game" | timeout 10 "$program" >"$1"
+    local status=$?
     if [ "$status" -ne 1 ]; then
-        echo "run $run: exit status $status, expected 1" >&2
+        echo "exit status $status, expected 1" >&2
         exit 1
     fi
-    if [ "$run" -gt 1 ] && ! cmp -s "$first" "$other"; then
+}
+
+play_into "$first"
+for _ in $(seq 2 "$runs"); do
+    play_into "$other"
+    if ! cmp -s "$first" "$other"; then
         exit 0
     fi
 done

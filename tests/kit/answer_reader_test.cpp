@@ -8,6 +8,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,6 +39,15 @@ struct Session {
         std::getline(in, left, '\0');
         return left;
     }
+};
+
+// A reader on input handed out as a terminal hands it out.
+struct TypedSession {
+    support::TypedInput typed;
+    std::istream in{&typed};
+    std::ostringstream out;
+    kit::AnswerReader reader{in, out};
+    explicit TypedSession(std::vector<std::string> reads) : typed(std::move(reads)) {}
 };
 
 struct NumberCase {
@@ -241,41 +251,32 @@ TEST(AnswerReader, CtrlDAtAPauseEndsThatPauseOnly) {
         {{"x", "", "rest of the line\n", "1\n"}, 2, "PPQ? "},
     };
     for (const auto& c : cases) {
-        support::TypedInput typed(c.reads);
-        std::istream in(&typed);
-        std::ostringstream out;
-        kit::AnswerReader reader(in, out);
+        TypedSession s(c.reads);
         for (int i = 0; i < c.pauses; ++i) {
-            reader.pause("P");
+            s.reader.pause("P");
         }
-        EXPECT_EQ(reader.read_answer(InputKind::YES_NO, PROMPT), 1) << c.output;
-        EXPECT_EQ(out.str(), c.output);
+        EXPECT_EQ(s.reader.read_answer(InputKind::YES_NO, PROMPT), 1) << c.output;
+        EXPECT_EQ(s.out.str(), c.output);
     }
 }
 
 // A rest of many pieces typed at a pause goes whole, through its line feed:
 // a part of it left over would be judged (and "1" taken) before the next line.
 TEST(AnswerReader, LongRestOfLineAfterPauseIsDiscardedWhole) {
-    support::TypedInput typed({"ax" + std::string(500, '2') + "1\n", "0\n"});
-    std::istream in(&typed);
-    std::ostringstream out;
-    kit::AnswerReader reader(in, out);
-    reader.pause("P");
-    EXPECT_EQ(reader.read_answer(InputKind::YES_NO, PROMPT), 0);
-    EXPECT_EQ(out.str(), "PQ? ");
+    TypedSession s({"ax" + std::string(500, '2') + "1\n", "0\n"});
+    s.reader.pause("P");
+    EXPECT_EQ(s.reader.read_answer(InputKind::YES_NO, PROMPT), 0);
+    EXPECT_EQ(s.out.str(), "PQ? ");
 }
 
 // "1" typed, then Ctrl-D twice on a terminal: the answer is taken without a
 // line feed, and the next question prints its prompt and reads the next line
 // typed, as a line of its own.
 TEST(AnswerReader, AnswerEndedByCtrlDLeavesNoLineBegun) {
-    support::TypedInput typed({"1", "", "0\n", "1\n"});
-    std::istream in(&typed);
-    std::ostringstream out;
-    kit::AnswerReader reader(in, out);
-    EXPECT_EQ(reader.read_answer(InputKind::YES_NO, PROMPT), 1);
-    EXPECT_EQ(reader.read_answer(InputKind::YES_NO, PROMPT), 0);
-    EXPECT_EQ(out.str(), "Q? Q? ");
+    TypedSession s({"1", "", "0\n", "1\n"});
+    EXPECT_EQ(s.reader.read_answer(InputKind::YES_NO, PROMPT), 1);
+    EXPECT_EQ(s.reader.read_answer(InputKind::YES_NO, PROMPT), 0);
+    EXPECT_EQ(s.out.str(), "Q? Q? ");
 }
 
 // The player is never left to type blind: a failed output is reported at the
